@@ -1,0 +1,5 @@
+#include "core/SimulationVariables.h"
+
+namespace SimulationVariables {
+DataType data;
+}

@@ -1,0 +1,8 @@
+// State stretch: drawworks and block.
+#pragma once
+
+#include <cstdint>
+
+#include "core/CoreTypes.h"
+
+struct DrawworksStateType {};

@@ -1,0 +1,8 @@
+// State stretch: rotary table.
+#pragma once
+
+#include <cstdint>
+
+#include "core/CoreTypes.h"
+
+struct RotaryTableStateType {};

@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "core/CoreTypes.h"
+#include "core/JsonDocument.h"
+
+TEST(LogicalTest, TrueIsMinusOneAndLowestBitDecides) {
+  Logical t = true;
+  EXPECT_EQ(t.word, -1);
+  EXPECT_TRUE(Logical::FromWord(1).IsTrue());
+  EXPECT_FALSE(Logical::FromWord(2).IsTrue());
+}
+
+TEST(JsonDocumentTest, FieldKinds) {
+  JsonDocument::Json o = JsonDocument::Json::object();
+  JsonDocument::Add(o, "F  ", 0.1f);
+  JsonDocument::Add(o, "L", Logical::FromWord(2));
+  JsonDocument::Add(o, "N", std::nan(""));
+  ASSERT_TRUE(o.contains("F"));
+  EXPECT_DOUBLE_EQ(o["F"].get<double>(), 0.10000000149011612);
+  EXPECT_TRUE(o["L"].is_boolean());
+  EXPECT_FALSE(o["L"].get<bool>());
+  EXPECT_TRUE(o["N"].is_null());
+}

@@ -1,0 +1,72 @@
+#include "support/StateFixture.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+#include "core/Platform.h"
+#include "core/SimulationVariables.h"
+
+namespace TestSupport {
+namespace {
+std::vector<ResetFn>& Resets() {
+  static std::vector<ResetFn> resets;
+  return resets;
+}
+void RecordSleep(std::int64_t ms) { SleepRecord::Pauses().push_back(ms); }
+}  // namespace
+
+bool RegisterReset(ResetFn fn) {
+  Resets().push_back(fn);
+  return true;
+}
+
+void ResetAll() {
+  data = SimulationVariables::DataType{};
+  for (ResetFn fn : Resets()) fn();
+}
+
+std::vector<std::int64_t>& SleepRecord::Pauses() {
+  static std::vector<std::int64_t> pauses;
+  return pauses;
+}
+void SleepRecord::Install() {
+  Pauses().clear();
+  Platform::SetSleeper(RecordSleep);
+}
+void SleepRecord::Uninstall() { Platform::SetSleeper(nullptr); }
+
+void BeginCaptureStdout() {
+  std::fflush(stdout);
+  ::testing::internal::CaptureStdout();
+}
+std::string EndCaptureStdout() {
+  std::fflush(stdout);
+  return ::testing::internal::GetCapturedStdout();
+}
+
+void StateTest::SetUp() {
+  ResetAll();
+  SleepRecord::Install();
+}
+void StateTest::TearDown() {
+  SleepRecord::Uninstall();
+  ResetAll();
+}
+
+void ExchangeTest::SetUp() {
+  StateTest::SetUp();
+  oldDir = std::filesystem::current_path();
+  std::string templ = (std::filesystem::temp_directory_path() / "torvik-test-XXXXXX").string();
+  char* made = ::mkdtemp(templ.data());
+  ASSERT_NE(made, nullptr);
+  workDir = made;
+  std::filesystem::current_path(workDir);
+}
+void ExchangeTest::TearDown() {
+  std::filesystem::current_path(oldDir);
+  std::error_code ec;
+  std::filesystem::remove_all(workDir, ec);
+  StateTest::TearDown();
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,53 @@
+// Shared test support: every test that touches global state starts from the
+// initial image of `data` and of every registered module record, with sleeps
+// recorded instead of waited.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace TestSupport {
+
+using ResetFn = void (*)();
+
+// Registers a reset of a module record; call from a static initialiser in a
+// test-support source: `static const bool r = RegisterReset([] { ... });`.
+bool RegisterReset(ResetFn fn);
+
+// Resets `data` and every registered module record to the initial image.
+void ResetAll();
+
+// Sleep recorder: returns at once and keeps every requested pause.
+struct SleepRecord {
+  static std::vector<std::int64_t>& Pauses();  // milliseconds, in call order
+  static void Install();
+  static void Uninstall();
+};
+
+// Standard output capture (flushes the C stream around the capture).
+void BeginCaptureStdout();
+std::string EndCaptureStdout();
+
+// Fixture: reset before and after each test, sleep recorder installed.
+class StateTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// Fixture for tests that use the key-value store, Simulate or the program:
+// a fresh temporary working directory per test (suites named Exchange* hold
+// the store's lock in CTest).
+class ExchangeTest : public StateTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::filesystem::path workDir;
+  std::filesystem::path oldDir;
+};
+
+}  // namespace TestSupport
