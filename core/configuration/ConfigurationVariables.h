@@ -1,36 +1,32 @@
-// Placeholder configuration records; the configuration modules replace them.
+// The instructor's set-up of one exercise, thirteen sub-records in order.
 #pragma once
 
-#include <cstdint>
-
-#include "core/CoreTypes.h"
-
-struct StringConfigurationType {};
-struct FormationType {};
-struct ReservoirType {};
-struct ShoeType {};
-struct AccumulatorType {};
-struct BopStackType {};
-struct HoistingType {};
-struct PowerType {};
-struct PumpsType {};
-struct RigSizeType {};
-struct CasingLinerChokeType {};
-struct PathGenerationType {};
-struct MudPropertiesType {};
+#include "core/configuration/CAccumulatorVariables.h"
+#include "core/configuration/CBopStackVariables.h"
+#include "core/configuration/CCasingLinerChokeVariables.h"
+#include "core/configuration/CFormationVariables.h"
+#include "core/configuration/CHoistingVariables.h"
+#include "core/configuration/CMudPropertiesVariables.h"
+#include "core/configuration/CPathGenerationVariables.h"
+#include "core/configuration/CPowerVariables.h"
+#include "core/configuration/CPumpsVariables.h"
+#include "core/configuration/CReservoirVariables.h"
+#include "core/configuration/CRigSizeVariables.h"
+#include "core/configuration/CShoeVariables.h"
+#include "core/configuration/CStringConfigurationVariables.h"
 
 struct ConfigurationType {
-  StringConfigurationType StringConfiguration;
-  FormationType Formations;
-  ReservoirType Reservoir;
-  ShoeType Shoe;
-  AccumulatorType Accumulator;
-  BopStackType BopStack;
-  HoistingType Hoisting;
-  PowerType Power;
-  PumpsType Pumps;
-  RigSizeType RigSize;
-  CasingLinerChokeType CasingLinerChoke;
-  PathGenerationType Path;
-  MudPropertiesType Mud;
+  CStringConfigurationVariables::StringConfigurationType StringConfiguration;
+  CFormationVariables::FormationType Formations;
+  CReservoirVariables::ReservoirType Reservoir;
+  CShoeVariables::ShoeType Shoe;
+  CAccumulatorVariables::AccumulatorType Accumulator;
+  CBopStackVariables::BopStackType BopStack;
+  CHoistingVariables::HoistingType Hoisting;
+  CPowerVariables::PowerType Power;
+  CPumpsVariables::PumpsType Pumps;
+  CRigSizeVariables::RigSizeType RigSize;
+  CCasingLinerChokeVariables::CasingLinerChokeType CasingLinerChoke;
+  CPathGenerationVariables::PathGenerationType Path;
+  CMudPropertiesVariables::MudPropertiesType Mud;
 };
