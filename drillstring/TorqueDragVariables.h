@@ -5,4 +5,7 @@
 
 #include "core/CoreTypes.h"
 
-struct TorqueDragStateType {};
+struct TorqueDragStateType {
+  // Malfunction effect flag, 1 while active: the displayed hook load reads 0.
+  std::int32_t GaugesProblems_WeightIndicator = 0;
+};

@@ -5,4 +5,9 @@
 
 #include "core/CoreTypes.h"
 
-struct DrawworksStateType {};
+struct DrawworksStateType {
+  // Malfunction effect flags, 1 while the malfunction is active, else 0.
+  std::int32_t HoistingProblems_MotorFail = 0;        // drawworks motor failure
+  std::int32_t HoistingProblems_ClutchEngage = 0;     // not read by the drawworks
+  std::int32_t HoistingProblems_ClutchDisengage = 0;  // not read by the drawworks
+};

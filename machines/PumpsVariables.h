@@ -6,7 +6,12 @@
 
 #include "core/CoreTypes.h"
 
-struct PumpType {};
+struct PumpType {
+  // Malfunction effect flags, 1 while the malfunction is active, else 0.
+  std::int32_t PowerFail = 0;         // the pump cannot run
+  std::int32_t BlowPopOffValve = 0;   // discharge pressure taken as zero
+  std::int32_t StrokesGaugeFail = 0;  // strokes gauge reads 0 (mud pumps only)
+};
 
 struct PumpsStateType {
   Array1<PumpType, 3> Pump;

@@ -1,7 +1,16 @@
-// The twelve malfunction-group serialisers, in document order.
+// The document side of the malfunctions: one problem's object and the twelve
+// group serialisers, in document order.
 #pragma once
 
+#include <string_view>
+
 #include "core/JsonDocument.h"
+#include "malfunctions/CProblemDifinition.h"
+
+namespace CProblemDifinition {
+// Adds {"ProblemType", "StatusType", "Value", "DueValue"} under the key name.
+void ProblemToJson(JsonDocument::Json& parent, std::string_view name, const Problem& problem);
+}
 
 namespace CBitProblems { void BitProblemsToJson(JsonDocument::Json& parent); }
 namespace CBopProblems { void BopProblemsToJson(JsonDocument::Json& parent); }

@@ -1,18 +1,31 @@
-// Placeholder malfunction groups; the malfunction modules replace them.
+// The instructor's scheduled malfunctions: twelve groups, 85 problems.
 #pragma once
 
-struct BitProblemsType {};
-struct BopProblemsType {};
-struct ChokeProblemsType {};
-struct DrillStemsProblemsType {};
-struct GaugesProblemsType {};
-struct HoistingProblemsType {};
-struct KickProblemsType {};
-struct LostProblemsType {};
-struct MudTreatmentProblemsType {};
-struct OtherProblemsType {};
-struct PumpProblemsType {};
-struct RotaryProblemsType {};
+#include "malfunctions/CBitProblems.h"
+#include "malfunctions/CBopProblems.h"
+#include "malfunctions/CChokeProblems.h"
+#include "malfunctions/CDrillStemProblems.h"
+#include "malfunctions/CGaugesProblems.h"
+#include "malfunctions/CHoistingProblems.h"
+#include "malfunctions/CKickProblems.h"
+#include "malfunctions/CLostProblems.h"
+#include "malfunctions/CMudTreatmentProblems.h"
+#include "malfunctions/COtherProblems.h"
+#include "malfunctions/CPumpProblems.h"
+#include "malfunctions/CRotaryProblems.h"
+
+using CBitProblems::BitProblemsType;
+using CBopProblems::BopProblemsType;
+using CChokeProblems::ChokeProblemsType;
+using CDrillStemProblems::DrillStemsProblemsType;
+using CGaugesProblems::GaugesProblemsType;
+using CHoistingProblems::HoistingProblemsType;
+using CKickProblems::KickProblemsType;
+using CLostProblems::LostProblemsType;
+using CMudTreatmentProblems::MudTreatmentProblemsType;
+using COtherProblems::OtherProblemsType;
+using CPumpProblems::PumpProblemsType;
+using CRotaryProblems::RotaryProblemsType;
 
 struct ProblemsType {
   BitProblemsType BitProblems;

@@ -6,7 +6,18 @@
 #include "core/CoreTypes.h"
 #include "core/DynamicArrays.h"
 
-struct MudSystemStateType {};
+struct MudSystemStateType {
+  // Malfunction effect flags, 1 while the malfunction is active, else 0: the
+  // gauge shows its reading times one minus the flag.
+  std::int32_t GaugesProblems_StandPipePressure = 0;  // no reader
+  std::int32_t GaugesProblems_TripTank = 0;           // trip tank gauge
+  std::int32_t GaugesProblems_PitGainLoss = 0;        // no reader
+  std::int32_t GaugesProblems_StandPipe1 = 0;         // standpipe gauge 1
+  std::int32_t GaugesProblems_StandPipe2 = 0;         // standpipe gauge 2
+  std::int32_t GaugesProblems_DrillPipePressure = 0;  // standpipe pressure sent to the displays
+  std::int32_t GaugesProblems_ReturnMudFlow = 0;      // return-flow gauge; no malfunction writes it
+  std::int32_t GaugesProblems_MudTankVolume = 0;      // mud-tank volume gauge; no malfunction writes it
+};
 
 // One surface mud-line record; Q (gpm) first.
 struct MudLineType {

@@ -5,4 +5,15 @@
 
 #include "core/CoreTypes.h"
 
-struct ChokeStateType {};
+struct ChokeStateType {
+  // Malfunction effect flags, 1 while the malfunction is active, else 0; the
+  // choke model copies the six hydraulic-choke flags into its choke records.
+  std::int32_t ChokeProblems_HydraulicChoke1Washout = 0;  // choke 1 washout fraction grows
+  std::int32_t ChokeProblems_HydraulicChoke1Plugged = 0;  // choke 1 plugs by its plug percent
+  std::int32_t ChokeProblems_HydraulicChoke1Fail = 0;     // choke 1 ignores the lever
+  std::int32_t ChokeProblems_HydraulicChoke2Washout = 0;  // the same for choke 2
+  std::int32_t ChokeProblems_HydraulicChoke2Plugged = 0;
+  std::int32_t ChokeProblems_HydraulicChoke2Fail = 0;
+  std::int32_t ChokeProblems_ChokePanelAirFail = 0;       // panel lever ignored, no air
+  std::int32_t GaugesProblems_ChokePosition = 0;          // choke position gauge reads 0
+};

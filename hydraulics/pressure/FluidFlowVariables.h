@@ -5,4 +5,14 @@
 
 #include "core/CoreTypes.h"
 
-struct FluidFlowStateType {};
+struct FluidFlowStateType {
+  // Malfunction effect flags, 1 while the malfunction is active, else 0.
+  std::int32_t BitProblems_PlugJets = 0;                 // PlugJetsCount nozzles closed
+  std::int32_t BitProblems_JetWashout = 0;               // JetWashoutCount nozzles enlarged
+  std::int32_t ChokeProblems_ManualChoke1Plugged = 0;    // left manual choke partly plugged
+  std::int32_t ChokeProblems_ManualChoke1Washout = 0;    // left manual choke opens by 0.5 more
+  std::int32_t ChokeProblems_ManualChoke2Plugged = 0;    // the same, right manual choke
+  std::int32_t ChokeProblems_ManualChoke2Washout = 0;
+  std::int32_t GaugesProblems_CasingPressure = 0;        // no reader
+  std::int32_t GaugesProblems_CasingPressure2 = 0;       // no reader
+};
