@@ -1,14 +1,55 @@
-// Minimal driver; the core work replaces it with the full exchange.
+// The driver: one pass of the state-document exchange, the groupers of the
+// document root, and the component start-up.
 #include "core/Simulator.h"
 
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
 #include "consoles/PanelSerialisers.h"
-#include "core/configuration/ConfigurationSerialisers.h"
+#include "core/CLinkage.h"
+#include "core/Printer.h"
+#include "core/RedisInterface.h"
+#include "core/RedisLink.h"
 #include "core/SimulationVariables.h"
+#include "core/configuration/ConfigurationSerialisers.h"
+#include "hydraulics/transport/FluidFlowMain.h"
+#include "machines/DrawworksMain.h"
+#include "machines/PumpsMain.h"
+#include "machines/RotaryTableMain.h"
+#include "machines/TopDriveMain.h"
 #include "malfunctions/ProblemSerialisers.h"
+#include "mudsystem/MudSystemMain.h"
+#include "network/CManifolds.h"
+#include "wellcontrol/BopMain.h"
+#include "wellcontrol/ChokeControlMain.h"
 
 using JsonDocument::Json;
 
 namespace Simulator {
+
+Json jsonvalue;
+std::string redisContent;
+
+namespace {
+constexpr const char* kDocumentFile = "test.json";
+
+bool WriteDocumentFile(const Json& tree) {
+  std::string text = JsonDocument::Dump(tree);
+  std::FILE* f = std::fopen(kDocumentFile, "wb");
+  if (f == nullptr) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = (std::fclose(f) == 0) && ok;
+  return ok;
+}
+
+// A failed pass must not leave an older document looking like this pass's.
+void RemoveDocumentFile() {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(kDocumentFile, ec)) std::filesystem::remove(kDocumentFile, ec);
+}
+}  // namespace
 
 void ConfigurationToJson(Json& parent) {
   Json c = Json::object();
@@ -68,8 +109,72 @@ void EquipmentsToJson(Json& parent) {
   JsonDocument::AddMember(parent, "Equipments", std::move(e));
 }
 
-void Init_Modules() {}
+void StateToJson(Json& parent) {
+  Json state = Json::object();
+  NotificationsToJson(state);
+  JsonDocument::AddMember(parent, "State", std::move(state));
+}
 
-bool Simulate() { return true; }
+void NotificationsToJson(Json& parent) { JsonDocument::AddMember(parent, "Notifications", Json::object()); }
+
+InitTable DefaultInits() {
+  return {PumpsMain::Pump1_Init,          RotaryTableMain::RotaryTable_Init,
+          DrawworksMain::Drawworks_Init,  TopDriveMain::TopDrive_Init,
+          BOP::BopStack_Init,             ChokeControlMain::ChokeControl_Init,
+          MudSystemMain::MudSystem_Init,  FluidFlowMain::FluidFlow_Init,
+          CManifolds::Pathfinding_Init};
+}
+
+InitTable Inits = DefaultInits();
+
+// Path finding runs last: it lays the network out afresh, whatever valves the
+// earlier inits moved.
+void Init_Modules() {
+  for (InitRoutine init : Inits)
+    if (init != nullptr) init();
+}
+
+bool Write_Variables() {
+  if (!jsonvalue.is_object()) jsonvalue = Json::object();
+  ConfigurationToJson(jsonvalue);
+  WarningsToJson(jsonvalue);
+  ProblemsToJson(jsonvalue);
+  EquipmentsToJson(jsonvalue);
+  Printer::Raw(" write starts");
+  redisContent = JsonDocument::Dump(jsonvalue);
+  bool stored = RedisLink::ConnectionUsable() && RedisInterface::SetData(redisContent);
+  Printer::Raw(" write ends");
+  return stored;
+}
+
+bool Read_Variables() {
+  std::string_view text;
+  bool got = RedisInterface::GetData(text);
+  redisContent.assign(text);
+  jsonvalue = Json();
+  if (!got) return false;
+  if (!JsonDocument::Parse(redisContent, jsonvalue)) {
+    jsonvalue = Json();
+    Printer::Raw("Error: parse of the document read back");
+    return false;
+  }
+  return true;
+}
+
+bool Simulate() {
+  jsonvalue = Json::object();
+  initConnection();
+  bool ok = Write_Variables();
+  // Nothing stored means nothing worth reading back.
+  if (ok) ok = Read_Variables();
+  if (ok && !WriteDocumentFile(jsonvalue)) {
+    Printer::Raw("Error: write of test.json");
+    ok = false;
+  }
+  if (!ok) RemoveDocumentFile();
+  jsonvalue = Json();
+  deallocData();
+  return ok;
+}
 
 }  // namespace Simulator

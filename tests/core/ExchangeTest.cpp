@@ -1,0 +1,276 @@
+// The state-document exchange: one pass of Simulate against the real server,
+// a closed port and a scripted server that gives the replies a healthy server
+// never does; the key-value layer's own contract; and the shipped program.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/CLinkage.h"
+#include "core/JsonDocument.h"
+#include "core/RedisInterface.h"
+#include "core/RedisLink.h"
+#include "core/Simulator.h"
+#include "core/SimulationVariables.h"
+#include "support/FrontEndStandIn.h"
+#include "support/KeyValueEndpoint.h"
+#include "support/ScriptedKeyValueServer.h"
+#include "support/StateFixture.h"
+
+namespace {
+
+using JsonDocument::Json;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream s(text);
+  for (std::string line; std::getline(s, line);) lines.push_back(line);
+  return lines;
+}
+
+// Runs one pass with standard output captured.
+struct Pass {
+  bool ok;
+  std::vector<std::string> out;
+};
+Pass RunSimulate() {
+  TestSupport::BeginCaptureStdout();
+  bool ok = Simulator::Simulate();
+  return {ok, Lines(TestSupport::EndCaptureStdout())};
+}
+
+// A stale document from an earlier run, which a failed pass must remove.
+void LeaveStaleDocument() { std::ofstream("test.json") << "{\"stale\":true}"; }
+
+std::string Bulk(const std::string& s) { return "$" + std::to_string(s.size()) + "\r\n" + s + "\r\n"; }
+
+class ExchangeSimulate : public TestSupport::ExchangeTest {};
+
+TEST_F(ExchangeSimulate, PassAgainstRealServer) {
+  TORVIK_REQUIRE_REDIS();
+  data.Warnings.Blowout = true;
+  const Pass pass = RunSimulate();
+  EXPECT_TRUE(pass.ok);
+
+  std::string stored;
+  ASSERT_TRUE(TestSupport::RedisGet("data", stored));
+  ASSERT_EQ(pass.out.size(), 3u);
+  EXPECT_EQ(pass.out[0], " write starts");
+  EXPECT_EQ(pass.out[1], std::to_string(stored.size()) + " chars written");
+  EXPECT_EQ(pass.out[2], " write ends");
+
+  Json fromStore, fromFile;
+  ASSERT_TRUE(JsonDocument::Parse(stored, fromStore));
+  ASSERT_TRUE(JsonDocument::Parse(ReadFile("test.json"), fromFile));
+  EXPECT_EQ(fromFile, fromStore);
+  EXPECT_EQ(fromFile["Warnings"]["Blowout"], Json(true));
+  EXPECT_EQ(fromFile["Warnings"]["Pump1Failure"], Json(false));
+
+  // The front-end reads the same document.
+  Json seen;
+  ASSERT_TRUE(TestSupport::FrontEnd::ReadDocument(seen));
+  EXPECT_EQ(seen, fromStore);
+
+  // Nothing of the pass outlives it.
+  EXPECT_TRUE(Simulator::jsonvalue.is_null());
+  EXPECT_FALSE(RedisLink::ConnectionUsable());
+}
+
+TEST_F(ExchangeSimulate, RepeatedPassesEachSucceed) {
+  TORVIK_REQUIRE_REDIS();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(RunSimulate().ok);
+    EXPECT_TRUE(fs::exists("test.json"));
+  }
+}
+
+TEST_F(ExchangeSimulate, ClosedPortFailsAndLeavesNoDocument) {
+  TestSupport::PointLinkAt(TestSupport::ClosedPort());
+  LeaveStaleDocument();
+  const Pass pass = RunSimulate();
+  EXPECT_FALSE(pass.ok);
+  EXPECT_EQ(pass.out, (std::vector<std::string>{"Error: Connection refused", " write starts", " write ends"}));
+  EXPECT_FALSE(fs::exists("test.json"));
+  EXPECT_TRUE(Simulator::jsonvalue.is_null());
+}
+
+// Each failing reply stops the pass where it fails, with one error line.
+TEST_F(ExchangeSimulate, FailingRepliesFailThePass) {
+  const std::string doc = "{\"a\": 1}";
+  struct Row {
+    const char* name;
+    std::vector<std::string> replies;
+    std::vector<std::string> commands;
+    std::vector<std::string> lines;  // after " write starts"; "*" matches any tail
+  };
+  const std::vector<Row> rows = {
+      {"SET error reply", {"-ERR denied\r\n"}, {"SET"}, {"Error: SET data: ERR denied", " write ends"}},
+      {"SET dropped", {""}, {"SET"}, {"Error: SET data: *", " write ends"}},
+      {"GET nil", {"+OK\r\n", "$-1\r\n"}, {"SET", "GET"}, {"* chars written", " write ends", "Error: GET data: no value"}},
+      {"GET error reply", {"+OK\r\n", "-ERR gone\r\n"}, {"SET", "GET"},
+       {"* chars written", " write ends", "Error: GET data: ERR gone"}},
+      {"GET dropped", {"+OK\r\n", ""}, {"SET", "GET"}, {"* chars written", " write ends", "Error: GET data: *"}},
+      {"GET not a string", {"+OK\r\n", ":5\r\n"}, {"SET", "GET"},
+       {"* chars written", " write ends", "Error: GET data: unexpected reply"}},
+      {"text read back is not JSON", {"+OK\r\n", Bulk("{\"a\":")}, {"SET", "GET"},
+       {"* chars written", " write ends", "Error: parse of the document read back"}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    TestSupport::ScriptedKeyValueServer server(r.replies);
+    TestSupport::PointLinkAt(server.Port());
+    LeaveStaleDocument();
+    const Pass pass = RunSimulate();
+    EXPECT_FALSE(pass.ok);
+    EXPECT_EQ(server.Commands(), r.commands);
+    ASSERT_EQ(pass.out.size(), r.lines.size() + 1);
+    EXPECT_EQ(pass.out[0], " write starts");
+    for (std::size_t i = 0; i < r.lines.size(); ++i) {
+      const std::string& want = r.lines[i];
+      const std::string& line = pass.out[i + 1];
+      if (want.front() == '*')
+        EXPECT_TRUE(line.size() >= want.size() - 1 && line.ends_with(want.substr(1))) << line;
+      else if (want.back() == '*')
+        EXPECT_TRUE(line.starts_with(want.substr(0, want.size() - 1))) << line;
+      else
+        EXPECT_EQ(line, want);
+    }
+    EXPECT_FALSE(fs::exists("test.json"));
+    EXPECT_FALSE(RedisLink::ConnectionUsable());
+  }
+}
+
+// One connection per pass, one SET and one GET on it; what comes back is what
+// goes into the file, whatever the server holds.
+TEST_F(ExchangeSimulate, OnePassIsOneSetAndOneGet) {
+  TestSupport::ScriptedKeyValueServer server({"+OK\r\n", Bulk("{\"x\": [1, 2.5]}")});
+  TestSupport::PointLinkAt(server.Port());
+  const Pass pass = RunSimulate();
+  EXPECT_TRUE(pass.ok);
+  EXPECT_EQ(server.Commands(), (std::vector<std::string>{"SET", "GET"}));
+  Json file;
+  ASSERT_TRUE(JsonDocument::Parse(ReadFile("test.json"), file));
+  EXPECT_EQ(file, Json::parse("{\"x\": [1, 2.5]}"));
+}
+
+TEST_F(ExchangeSimulate, UnwritableDocumentFileFailsThePass) {
+  TestSupport::ScriptedKeyValueServer server({"+OK\r\n", Bulk("{}")});
+  TestSupport::PointLinkAt(server.Port());
+  fs::create_directory("test.json");  // the file cannot be opened for writing
+  const Pass pass = RunSimulate();
+  EXPECT_FALSE(pass.ok);
+  ASSERT_FALSE(pass.out.empty());
+  EXPECT_EQ(pass.out.back(), "Error: write of test.json");
+}
+
+class ExchangeLink : public TestSupport::ExchangeTest {};
+
+TEST_F(ExchangeLink, TrailingBlanksAreNotStored) {
+  TORVIK_REQUIRE_REDIS();
+  initConnection();
+  ASSERT_TRUE(RedisLink::ConnectionUsable());
+  TestSupport::BeginCaptureStdout();
+  EXPECT_TRUE(RedisInterface::SetData("{\"k\": 1}   "));
+  EXPECT_EQ(TestSupport::EndCaptureStdout(), "8 chars written\n");
+  std::string_view text;
+  ASSERT_TRUE(RedisInterface::GetData(text));
+  EXPECT_EQ(text, "{\"k\": 1}");
+  EXPECT_EQ(text.data()[text.size()], '\0');
+  std::int32_t length = -1;
+  const char* raw = getData(&length);
+  ASSERT_NE(raw, nullptr);
+  EXPECT_EQ(length, 8);
+  deallocData();
+  EXPECT_FALSE(RedisLink::ConnectionUsable());
+}
+
+TEST_F(ExchangeLink, UnusableConnectionSendsAndPrintsNothing) {
+  TestSupport::PointLinkAt(TestSupport::ClosedPort());
+  TestSupport::BeginCaptureStdout();
+  initConnection();
+  const std::string connectLine = TestSupport::EndCaptureStdout();
+  EXPECT_EQ(connectLine, "Error: Connection refused\n");
+  TestSupport::BeginCaptureStdout();
+  setData("{}");
+  std::int32_t length = 99;
+  EXPECT_EQ(getData(&length), nullptr);
+  EXPECT_EQ(length, 0);
+  std::string_view text = "old";
+  EXPECT_FALSE(RedisInterface::GetData(text));
+  EXPECT_TRUE(text.empty());
+  deallocData();
+  deallocData();
+  EXPECT_EQ(TestSupport::EndCaptureStdout(), "");
+}
+
+TEST_F(ExchangeLink, NullPointersAreIgnored) {
+  TestSupport::ScriptedKeyValueServer server({Bulk("abc")});
+  TestSupport::PointLinkAt(server.Port());
+  initConnection();
+  TestSupport::BeginCaptureStdout();
+  setData(nullptr);  // sends nothing: the one scripted reply answers the GET
+  const char* text = getData(nullptr);
+  const std::int32_t a = 2, b = 3;
+  addnums(&a, nullptr);
+  addnums(nullptr, &b);
+  addnums(&a, &b);
+  EXPECT_EQ(TestSupport::EndCaptureStdout(), "sum of 2 and 3 is 5\n");
+  ASSERT_NE(text, nullptr);
+  EXPECT_STREQ(text, "abc");
+  EXPECT_EQ(server.Commands(), (std::vector<std::string>{"GET"}));
+}
+
+TEST_F(ExchangeLink, ReconnectingReplacesTheConnection) {
+  TORVIK_REQUIRE_REDIS();
+  initConnection();
+  initConnection();  // the first context is freed, not leaked
+  ASSERT_TRUE(RedisLink::ConnectionUsable());
+  TestSupport::BeginCaptureStdout();
+  EXPECT_TRUE(RedisInterface::SetData("{}"));
+  TestSupport::EndCaptureStdout();
+  std::string_view first, second;
+  ASSERT_TRUE(RedisInterface::GetData(first));
+  ASSERT_TRUE(RedisInterface::GetData(second));  // the previous buffer is freed
+  EXPECT_EQ(second, "{}");
+}
+
+class ExchangeProgram : public TestSupport::ExchangeTest {};
+
+TEST_F(ExchangeProgram, ShippedProgramStoresAndWritesTheDocument) {
+  TORVIK_REQUIRE_REDIS();
+  const std::string command = std::string("\"") + TORVIK_BINARY + "\" > out.txt 2> err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile("err.txt"), "");
+
+  std::string stored;
+  ASSERT_TRUE(TestSupport::RedisGet("data", stored));
+  EXPECT_EQ(Lines(ReadFile("out.txt")),
+            (std::vector<std::string>{" write starts", std::to_string(stored.size()) + " chars written", " write ends"}));
+  Json fromStore, fromFile;
+  ASSERT_TRUE(JsonDocument::Parse(stored, fromStore));
+  ASSERT_TRUE(JsonDocument::Parse(ReadFile("test.json"), fromFile));
+  EXPECT_EQ(fromFile, fromStore);
+
+  std::vector<std::string> keys;
+  for (auto it = fromFile.begin(); it != fromFile.end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"Configuration", "Warnings", "Problems", "Equipments"}));
+  ASSERT_EQ(fromFile["Warnings"].size(), 24u);
+  for (auto& [name, flag] : fromFile["Warnings"].items()) EXPECT_EQ(flag, Json(false)) << name;
+}
+
+}  // namespace
