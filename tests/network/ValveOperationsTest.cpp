@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/SimulationVariables.h"
+#include "network/CManifolds.h"
+#include "network/NetworkTestHelpers.h"
+#include "support/LineUps.h"
+#include "support/StateFixture.h"
+
+using namespace NetworkTest;
+using CManifolds::Manifold;
+
+namespace {
+
+class ValveOperations : public TestSupport::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    CManifolds::Pathfinding_Init();
+    Manifold.ValvesChanged = false;
+  }
+  static std::int32_t Word(std::int32_t id) { return Manifold.Elements(id).IsOpen.word; }
+  static bool Changed() { return Manifold.ValvesChanged.IsTrue(); }
+};
+
+TEST_F(ValveOperations, ChangeValveStoresTheWordOnlyWhenItDiffers) {
+  CManifolds::ChangeValve(5, true);
+  EXPECT_EQ(Word(5), -1);
+  EXPECT_TRUE(Changed());
+
+  Manifold.ValvesChanged = false;
+  CManifolds::ChangeValve(5, true);
+  EXPECT_FALSE(Changed());
+
+  // Words are compared whole: a front-end 1 is a different word from -1.
+  CManifolds::ChangeValve(5, Logical::FromWord(1));
+  EXPECT_EQ(Word(5), 1);
+  EXPECT_TRUE(Changed());
+  EXPECT_EQ(CManifolds::IsValveOpen(5).word, 1);
+}
+
+TEST_F(ValveOperations, NumbersOutsideTheNetworkChangeNothing) {
+  for (std::int32_t id : {0, -1, 129, 1000}) {
+    CManifolds::ChangeValve(id, true);
+    EXPECT_FALSE(Changed()) << id;
+    EXPECT_EQ(CManifolds::IsValveOpen(id).word, 0) << id;
+  }
+  EXPECT_EQ(OpenValves(), (Numbers{56, 57, 60}));
+}
+
+// Valve 60, the bell-nipple overflow, is open exactly while both flow lines
+// (41 trip tank, 42 active tank) are closed.
+TEST_F(ValveOperations, FlowLinesDriveTheOverflow) {
+  struct Step {
+    std::int32_t valve;
+    bool open;
+    std::int32_t overflow;  // word of valve 60 after the step
+    bool changed;
+  };
+  const Step steps[] = {
+      {41, true, 0, true},  {42, true, 0, true},   {41, false, 0, true},
+      {42, false, -1, true}, {42, false, -1, false}, {42, true, 0, true},
+  };
+  for (const Step& s : steps) {
+    Manifold.ValvesChanged = false;
+    CManifolds::ChangeValve(s.valve, s.open);
+    EXPECT_EQ(Word(60), s.overflow) << s.valve << (s.open ? " open" : " close");
+    EXPECT_EQ(Changed(), s.changed) << s.valve << (s.open ? " open" : " close");
+  }
+  // A repeated request leaves a hand-set 60 alone.
+  CManifolds::ChangeValve(60, true);
+  CManifolds::ChangeValve(42, true);
+  EXPECT_EQ(Word(60), -1);
+}
+
+TEST_F(ValveOperations, KellyConnectionRelinksTheKellyOutlet) {
+  for (int i = 0; i < 2; ++i) {
+    Manifold.ValvesChanged = false;
+    CManifolds::KellyConnected();
+    EXPECT_TRUE(Changed());
+    EXPECT_EQ(Successors(127), (Numbers{56, 103}));
+    EXPECT_EQ(Successors(103), (Numbers{124, 127}));
+  }
+  Manifold.ValvesChanged = false;
+  CManifolds::KellyDisconnected();
+  EXPECT_TRUE(Changed());
+  EXPECT_EQ(Successors(127), (Numbers{56, 78}));
+  EXPECT_EQ(Successors(103), (Numbers{124}));
+}
+
+using Wiring = std::map<std::int32_t, Numbers>;
+
+void ExpectWiring(const Wiring& wiring, const std::string& when) {
+  for (const auto& [element, successors] : wiring) EXPECT_EQ(Successors(element), successors) << when << ": " << element;
+}
+
+TEST_F(ValveOperations, FittingsRewireTheString) {
+  struct Case {
+    const char* name;
+    void (*install)();
+    void (*remove)();
+    Wiring fitted;
+    Wiring removed;
+  };
+  const Case cases[] = {
+      {"inside BOP", CManifolds::InstallIbop, CManifolds::RemoveIbop,
+       {{103, {55}}, {124, {69, 55}}, {55, {103, 124}}},
+       {{103, {124}}, {124, {69, 103}}, {55, {}}}},
+      {"top-drive inside BOP", CManifolds::InstallTopDriveIbop, CManifolds::RemoveTopDriveIbop,
+       {{126, {68, 70}}, {128, {56, 70}}, {70, {126, 128}}},
+       {{126, {68, 128}}, {128, {56, 126}}, {70, {}}}},
+      {"kelly cock", CManifolds::InstallKellyCock, CManifolds::RemoveKellyCock,
+       {{125, {68, 99}}, {126, {128, 68}}, {68, {125, 126}}},
+       {{125, {99, 126}}, {126, {128, 125}}, {68, {}}}},
+      {"float valve", CManifolds::InstallFloatValve, CManifolds::RemoveFloatValve,
+       {{69, {48, 124}}, {79, {48, 49}}},
+       {{69, {124, 79}}, {79, {49, 69}}}},
+      {"safety valve, trip position", CManifolds::InstallSafetyValve_TripMode, CManifolds::RemoveSafetyValve_TripMode,
+       {{124, {103, 54}}, {54, {124, 69}}, {69, {48, 54}}, {127, {78, 128}}, {128, {126, 127}}, {56, {}}},
+       {{124, {103, 69}}, {54, {}}, {69, {48, 124}}, {127, {78, 128}}, {128, {126, 127}}}},
+      {"safety valve, top-drive position", CManifolds::InstallSafetyValve_TopDrive,
+       CManifolds::RemoveSafetyValve_TopDrive,
+       {{124, {103, 54}}, {54, {124, 69}}, {69, {48, 54}}, {127, {78, 128}}, {128, {126, 127}}, {56, {}}},
+       {{124, {103, 69}}, {54, {}}, {69, {48, 124}}, {127, {78, 128}}, {128, {126, 127}}}},
+      {"safety valve, kelly position (remove first)", CManifolds::RemoveSafetyValve_KellyMode,
+       CManifolds::InstallSafetyValve_KellyMode,
+       {{128, {126, 127}}, {127, {78, 128}}, {56, {}}},
+       {{128, {126, 56}}, {127, {78, 56}}, {56, {128, 127}}}},
+  };
+  for (const Case& c : cases) {
+    CManifolds::Pathfinding_Init();
+    c.install();
+    ExpectWiring(c.fitted, std::string(c.name) + " fitted");
+    c.remove();
+    ExpectWiring(c.removed, std::string(c.name) + " removed");
+  }
+}
+
+TEST_F(ValveOperations, OpenAndCloseActOnlyOnAFittedValve) {
+  auto& lamps = data.Equipments.Drilling;
+  struct Case {
+    const char* name;
+    void (*install)();
+    void (*open)();
+    void (*close)();
+    std::int32_t valve;
+    const Logical* openFlag;
+    std::int32_t* openLamp;   // null: the fitting has no lamps
+    std::int32_t* closeLamp;
+  };
+  const Case cases[] = {
+      {"kelly cock", CManifolds::InstallKellyCock, CManifolds::OpenKellyCock, CManifolds::CloseKellyCock, 68,
+       &Manifold.KellyCockOpen, &lamps.OpenKellyCockLed, &lamps.CloseKellyCockLed},
+      {"float valve", CManifolds::InstallFloatValve, CManifolds::OpenFloatValve, CManifolds::CloseFloatValve, 48,
+       &Manifold.FloatValveOpen, nullptr, nullptr},
+      {"inside BOP", CManifolds::InstallIbop, CManifolds::OpenIbop, CManifolds::CloseIbop, 55, &Manifold.IbopOpen,
+       nullptr, nullptr},
+      {"top-drive inside BOP", CManifolds::InstallTopDriveIbop, CManifolds::OpenTopDriveIbop,
+       CManifolds::CloseTopDriveIbop, 70, &Manifold.TopDriveIbopOpen, nullptr, nullptr},
+      {"safety valve, trip position", CManifolds::InstallSafetyValve_TripMode, CManifolds::OpenSafetyValve_TripMode,
+       CManifolds::CloseSafetyValve_TripMode, 54, &Manifold.SafetyValveOpen, &lamps.OpenSafetyValveLed,
+       &lamps.CloseSafetyValveLed},
+      {"safety valve, top-drive position", CManifolds::InstallSafetyValve_TopDrive,
+       CManifolds::OpenSafetyValve_TopDrive, CManifolds::CloseSafetyValve_TopDrive, 54, &Manifold.SafetyValveOpen,
+       &lamps.OpenSafetyValveLed, &lamps.CloseSafetyValveLed},
+  };
+  for (const Case& c : cases) {
+    TestSupport::ResetAll();
+    CManifolds::Pathfinding_Init();
+    Manifold.ValvesChanged = false;
+    const std::int32_t openLampBefore = c.openLamp ? *c.openLamp : 0;
+    c.open();
+    EXPECT_EQ(Word(c.valve), 0) << c.name;
+    EXPECT_FALSE(Changed()) << c.name;
+    if (c.openLamp) {
+      EXPECT_EQ(*c.openLamp, openLampBefore) << c.name;
+    }
+
+    c.install();
+    EXPECT_EQ(Word(c.valve), -1) << c.name << " fitted";
+    EXPECT_TRUE(c.openFlag->IsTrue()) << c.name;
+    Manifold.ValvesChanged = false;
+    c.close();
+    EXPECT_EQ(Word(c.valve), 0) << c.name << " closed";
+    EXPECT_FALSE(c.openFlag->IsTrue()) << c.name;
+    EXPECT_TRUE(Changed()) << c.name;
+    if (c.openLamp) {
+      EXPECT_EQ(*c.openLamp, 0) << c.name;
+      EXPECT_EQ(*c.closeLamp, 1) << c.name;
+    }
+    Manifold.ValvesChanged = false;
+    c.close();
+    EXPECT_FALSE(Changed()) << c.name << " closed twice";
+    c.open();
+    EXPECT_EQ(Word(c.valve), -1) << c.name << " reopened";
+    if (c.openLamp) {
+      EXPECT_EQ(*c.openLamp, 1) << c.name;
+      EXPECT_EQ(*c.closeLamp, 0) << c.name;
+    }
+  }
+}
+
+TEST_F(ValveOperations, FittedLampsAndTheSafetyValveKeepsItsState) {
+  auto& lamps = data.Equipments.Drilling;
+  CManifolds::InstallIbop();
+  EXPECT_EQ(lamps.IRIBopLed, 1);
+  EXPECT_TRUE(Manifold.IbopInstalled.IsTrue());
+  CManifolds::RemoveIbop();
+  EXPECT_EQ(lamps.IRIBopLed, 0);
+  EXPECT_EQ(Word(55), 0);
+  EXPECT_FALSE(Manifold.IbopOpen.IsTrue());
+
+  CManifolds::InstallKellyCock();
+  CManifolds::RemoveKellyCock();
+  EXPECT_EQ(Word(68), 0);
+  EXPECT_EQ(lamps.OpenKellyCockLed, 0);
+  EXPECT_EQ(lamps.CloseKellyCockLed, 0);
+
+  // The safety valve comes off the kelly still open; only its lamps go dark.
+  CManifolds::RemoveSafetyValve_KellyMode();
+  EXPECT_FALSE(Manifold.SafetyValveInstalled_KellyMode.IsTrue());
+  EXPECT_EQ(Word(56), -1);
+  EXPECT_TRUE(Manifold.SafetyValveOpen.IsTrue());
+  EXPECT_EQ(lamps.IRSafetyValveLed, 0);
+  EXPECT_EQ(lamps.OpenSafetyValveLed, 0);
+  EXPECT_EQ(lamps.CloseSafetyValveLed, 0);
+
+  // Fitting in the trip position does not clear the kelly position, and the
+  // top-drive inside BOP is taken off whenever the kelly valve goes on.
+  CManifolds::InstallTopDriveIbop();
+  CManifolds::InstallSafetyValve_TripMode();
+  CManifolds::InstallSafetyValve_KellyMode();
+  EXPECT_TRUE(Manifold.SafetyValveInstalled_TripMode.IsTrue());
+  EXPECT_FALSE(Manifold.TopDriveIbopInstalled.IsTrue());
+  EXPECT_EQ(Word(70), 0);
+  EXPECT_EQ(lamps.IRSafetyValveLed, 1);
+}
+
+// A fitting taken off while closed leaves the string wired straight through;
+// the finder must see the new link even though no valve moved.
+TEST_F(ValveOperations, RewiringAloneMarksTheNetworkChanged) {
+  CManifolds::InstallIbop();
+  CManifolds::CloseIbop();
+  Manifold.ValvesChanged = false;
+  CManifolds::RemoveIbop();
+  EXPECT_TRUE(Changed());
+
+  Manifold.ValvesChanged = false;
+  CManifolds::RemoveSafetyValve_KellyMode();
+  EXPECT_TRUE(Changed());
+
+  // Nothing to re-wire and the valve already so: no search.
+  Manifold.ValvesChanged = false;
+  CManifolds::RemoveSafetyValve_KellyMode();
+  CManifolds::RemoveIbop();
+  CManifolds::InstallKellyCock();
+  Manifold.ValvesChanged = false;
+  CManifolds::InstallKellyCock();
+  EXPECT_FALSE(Changed());
+
+  CManifolds::Pathfinding_Init();
+  LineUps::NormalCirculation();
+  CManifolds::CloseFloatValve();
+  CManifolds::Pathfinding_Step();
+  CManifolds::RemoveFloatValve();
+  CManifolds::Pathfinding_Step();
+  const auto paths = OpenPaths();
+  EXPECT_NE(std::find(paths.begin(), paths.end(), Numbers{82, 16, 1, 9, 13, 68, 56, 69, 79}), paths.end());
+}
+
+TEST_F(ValveOperations, MiddleRamsCloseTheBoreWithThem) {
+  for (bool state : {true, true, false, false}) {
+    const bool wasOpen = Manifold.Elements(69).IsOpen.IsTrue();
+    Manifold.ValvesChanged = false;
+    CManifolds::ToggleMiddleRams(state);
+    EXPECT_EQ(Word(50), state ? -1 : 0);
+    EXPECT_EQ(Word(69), state ? -1 : 0);
+    EXPECT_EQ(Changed(), wasOpen != state);
+  }
+}
+
+TEST_F(ValveOperations, FillupHeadAndMudBox) {
+  for (int i = 0; i < 2; ++i) {
+    Manifold.ValvesChanged = false;
+    CManifolds::ToggleFillupHead(true);
+    EXPECT_TRUE(Changed());
+    ExpectWiring({{14, {97, 57}}, {57, {14, 103}}, {103, {124, 57}}}, "fill-up head fitted");
+    EXPECT_EQ(Word(57), -1);
+  }
+  CManifolds::ToggleFillupHead(false);
+  ExpectWiring({{14, {97, 78}}, {57, {}}, {103, {124}}}, "fill-up head off");
+
+  Manifold.ValvesChanged = false;
+  CManifolds::ToggleMudBox(true);
+  EXPECT_EQ(Word(53), -1);
+  EXPECT_TRUE(Changed());
+}
+
+}  // namespace
