@@ -1,13 +1,13 @@
 #include "network/CPath.h"
 
 #include "core/Printer.h"
-#include "network/NetworkLog.h"
+#include "core/CLog.h"
 
 namespace CPath {
 
 void Path::Display() const {
   std::string line;
-  if (DisplayLine(*this, line)) NetworkLog::Log5Log1(line);
+  if (DisplayLine(*this, line)) CLog5::Log5Log1(line);
 }
 
 void Path::DisplayWrite() const {
