@@ -25,10 +25,7 @@ using JsonDocument::Json;
 
 Json BuildRoot() {
   Json root = Json::object();
-  Simulator::ConfigurationToJson(root);
-  Simulator::WarningsToJson(root);
-  Simulator::ProblemsToJson(root);
-  Simulator::EquipmentsToJson(root);
+  Simulator::AddDocumentMembers(root);
   return root;
 }
 

@@ -109,6 +109,13 @@ void EquipmentsToJson(Json& parent) {
   JsonDocument::AddMember(parent, "Equipments", std::move(e));
 }
 
+void AddDocumentMembers(Json& root) {
+  ConfigurationToJson(root);
+  WarningsToJson(root);
+  ProblemsToJson(root);
+  EquipmentsToJson(root);
+}
+
 void StateToJson(Json& parent) {
   Json state = Json::object();
   NotificationsToJson(state);
@@ -136,10 +143,7 @@ void Init_Modules() {
 
 bool Write_Variables() {
   if (!jsonvalue.is_object()) jsonvalue = Json::object();
-  ConfigurationToJson(jsonvalue);
-  WarningsToJson(jsonvalue);
-  ProblemsToJson(jsonvalue);
-  EquipmentsToJson(jsonvalue);
+  AddDocumentMembers(jsonvalue);
   Printer::Raw(" write starts");
   redisContent = JsonDocument::Dump(jsonvalue);
   bool stored = RedisLink::ConnectionUsable() && RedisInterface::SetData(redisContent);

@@ -35,6 +35,9 @@ void ConfigurationToJson(JsonDocument::Json& parent);
 void WarningsToJson(JsonDocument::Json& parent);
 void ProblemsToJson(JsonDocument::Json& parent);
 void EquipmentsToJson(JsonDocument::Json& parent);
+
+// The four root members of the document, in order.
+void AddDocumentMembers(JsonDocument::Json& root);
 void StateToJson(JsonDocument::Json& parent);
 void NotificationsToJson(JsonDocument::Json& parent);
 

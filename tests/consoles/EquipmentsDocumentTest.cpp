@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -217,7 +215,7 @@ void ExpectInitialEquipments(const Json& root) {
 }  // namespace
 
 using EquipmentsDocumentTest = TestSupport::StateTest;
-using ExchangeEquipmentsDocumentTest = TestSupport::ExchangeTest;
+using EquipmentsFileTest = TestSupport::WorkDirTest;
 
 TEST_F(EquipmentsDocumentTest, InitialTreeMatchesThePanelTables) {
   ExpectInitialEquipments(BuildEquipments());
@@ -225,17 +223,9 @@ TEST_F(EquipmentsDocumentTest, InitialTreeMatchesThePanelTables) {
 
 // What the front-end reads is the text: dump the tree to "test.json", parse
 // it back and diff again, so integer, real and boolean survive the trip.
-TEST_F(ExchangeEquipmentsDocumentTest, TestJsonMatchesThePanelTables) {
-  {
-    std::ofstream out("test.json");
-    out << JsonDocument::Dump(BuildEquipments());
-  }
-  std::ifstream in("test.json");
-  ASSERT_TRUE(in.good());
-  std::stringstream text;
-  text << in.rdbuf();
-  Json parsed;
-  ASSERT_TRUE(JsonDocument::Parse(text.str(), parsed));
+TEST_F(EquipmentsFileTest, TestJsonMatchesThePanelTables) {
+  const Json parsed = TestSupport::RoundTripThroughFile(BuildEquipments());
+  ASSERT_FALSE(parsed.is_discarded());
   ExpectInitialEquipments(parsed);
 }
 

@@ -25,10 +25,7 @@ std::vector<std::string> Keys(const Json& object) {
 
 Json BuildRoot() {
   Json root = Json::object();
-  Simulator::ConfigurationToJson(root);
-  Simulator::WarningsToJson(root);
-  Simulator::ProblemsToJson(root);
-  Simulator::EquipmentsToJson(root);
+  Simulator::AddDocumentMembers(root);
   return root;
 }
 

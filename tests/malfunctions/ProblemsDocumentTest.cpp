@@ -1,6 +1,4 @@
 // The "Problems" member of the state document, path by path.
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -112,7 +110,7 @@ std::string FirstDifference(const std::vector<std::string>& actual, const std::v
   return "";
 }
 
-class ProblemsDocumentTest : public TestSupport::ExchangeTest {};
+class ProblemsDocumentTest : public TestSupport::WorkDirTest {};
 
 TEST_F(ProblemsDocumentTest, InitialImageInTreeAndInTheFileReadBack) {
   Json root = Json::object();
@@ -122,15 +120,8 @@ TEST_F(ProblemsDocumentTest, InitialImageInTreeAndInTheFileReadBack) {
   Leaves(root, "", tree);
   EXPECT_EQ(FirstDifference(tree, ExpectedInitialLeaves()), "");
 
-  {
-    std::ofstream out("test.json");
-    out << JsonDocument::Dump(root);
-  }
-  std::ifstream in("test.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  Json back;
-  ASSERT_TRUE(JsonDocument::Parse(text.str(), back));
+  const Json back = TestSupport::RoundTripThroughFile(root);
+  ASSERT_FALSE(back.is_discarded());
   std::vector<std::string> file;
   Leaves(back, "", file);
   EXPECT_EQ(FirstDifference(file, ExpectedInitialLeaves()), "");

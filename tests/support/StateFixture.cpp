@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "core/JsonDocument.h"
 #include "core/Platform.h"
 #include "core/SimulationVariables.h"
 
@@ -53,7 +54,7 @@ void StateTest::TearDown() {
   ResetAll();
 }
 
-void ExchangeTest::SetUp() {
+void WorkDirTest::SetUp() {
   StateTest::SetUp();
   oldDir = std::filesystem::current_path();
   std::string templ = (std::filesystem::temp_directory_path() / "torvik-test-XXXXXX").string();
@@ -62,11 +63,28 @@ void ExchangeTest::SetUp() {
   workDir = made;
   std::filesystem::current_path(workDir);
 }
-void ExchangeTest::TearDown() {
+void WorkDirTest::TearDown() {
   std::filesystem::current_path(oldDir);
   std::error_code ec;
   std::filesystem::remove_all(workDir, ec);
   StateTest::TearDown();
+}
+
+nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree) {
+  const std::string text = JsonDocument::Dump(tree);
+  std::FILE* f = std::fopen("test.json", "wb");
+  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fclose(f);
+  std::string back;
+  f = std::fopen("test.json", "rb");
+  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
+  char buf[8192];
+  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) back.append(buf, n);
+  std::fclose(f);
+  JsonDocument::Json parsed;
+  JsonDocument::Parse(back, parsed);
+  return parsed;
 }
 
 }  // namespace TestSupport

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace TestSupport {
 
@@ -39,15 +40,21 @@ class StateTest : public ::testing::Test {
   void TearDown() override;
 };
 
-// Fixture for tests that use the key-value store, Simulate or the program:
-// a fresh temporary working directory per test (suites named Exchange* hold
-// the store's lock in CTest).
-class ExchangeTest : public StateTest {
+// Fixture for tests that write files: a fresh temporary working directory.
+class WorkDirTest : public StateTest {
  protected:
   void SetUp() override;
   void TearDown() override;
   std::filesystem::path workDir;
   std::filesystem::path oldDir;
 };
+
+// Fixture for tests that use the key-value store, Simulate or the program
+// (suites named Exchange* hold the store's lock in CTest).
+class ExchangeTest : public WorkDirTest {};
+
+// Writes the tree to "test.json" in the working directory the way the driver
+// does and parses the file back; a discarded value when that fails.
+nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree);
 
 }  // namespace TestSupport

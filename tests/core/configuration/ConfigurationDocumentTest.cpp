@@ -7,7 +7,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -166,42 +165,17 @@ std::string Describe(const Flat& f) {
 }
 
 // Fresh working directory per test, for "test.json" and the bit data file.
-class ConfigurationFileTest : public TestSupport::StateTest {
+class ConfigurationFileTest : public TestSupport::WorkDirTest {
  protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    oldDir_ = std::filesystem::current_path();
-    std::string templ = (std::filesystem::temp_directory_path() / "torvik-config-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(oldDir_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-    StateTest::TearDown();
-  }
-
   // The member as built, and as read back from "test.json".
   std::pair<Json, Json> BuildAndRoundTrip() {
     Json root = Json::object();
     Simulator::ConfigurationToJson(root);
-    {
-      std::ofstream out("test.json");
-      out << JsonDocument::Dump(root);
-    }
-    std::ifstream in("test.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    Json back;
-    EXPECT_TRUE(JsonDocument::Parse(text.str(), back));
     EXPECT_EQ(root.size(), 1u);
+    Json back = TestSupport::RoundTripThroughFile(root);
+    EXPECT_FALSE(back.is_discarded());
     return {root["Configuration"], back["Configuration"]};
   }
-
- private:
-  std::filesystem::path dir_, oldDir_;
 };
 
 int Leaves(const Flat& f) {
