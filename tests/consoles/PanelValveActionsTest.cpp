@@ -5,22 +5,14 @@
 #include "consoles/PanelValveActions.h"
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
+#include "network/NetworkTestHelpers.h"
 #include "support/StateFixture.h"
 
 using CManifolds::Manifold;
 
 namespace {
 
-class PanelValveActions : public TestSupport::StateTest {
- protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    CManifolds::Pathfinding_Init();
-    Manifold.ValvesChanged = false;
-  }
-  static std::int32_t Word(std::int32_t id) { return Manifold.Elements(id).IsOpen.word; }
-  static bool Changed() { return Manifold.ValvesChanged.IsTrue(); }
-};
+using PanelValveActions = NetworkTest::FreshNetworkTest;
 
 TEST_F(PanelValveActions, BopPanelSwitchesTheStackValves) {
   struct Case {

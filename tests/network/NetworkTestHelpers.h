@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "network/CManifolds.h"
+#include "support/StateFixture.h"
 
 namespace NetworkTest {
 
@@ -37,5 +38,18 @@ inline void SearchWith(const Numbers& valves) {
   for (std::int32_t v : valves) CManifolds::ChangeValve(v, true);
   CManifolds::Pathfinding_Step();
 }
+
+// The network as start-up lays it out, with the change mark cleared, so a
+// test sees exactly what its own operations change.
+class FreshNetworkTest : public TestSupport::StateTest {
+ protected:
+  void SetUp() override {
+    StateTest::SetUp();
+    CManifolds::Pathfinding_Init();
+    CManifolds::Manifold.ValvesChanged = false;
+  }
+  static std::int32_t Word(std::int32_t id) { return CManifolds::Manifold.Elements(id).IsOpen.word; }
+  static bool Changed() { return CManifolds::Manifold.ValvesChanged.IsTrue(); }
+};
 
 }  // namespace NetworkTest

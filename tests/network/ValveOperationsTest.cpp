@@ -16,16 +16,7 @@ using CManifolds::Manifold;
 
 namespace {
 
-class ValveOperations : public TestSupport::StateTest {
- protected:
-  void SetUp() override {
-    StateTest::SetUp();
-    CManifolds::Pathfinding_Init();
-    Manifold.ValvesChanged = false;
-  }
-  static std::int32_t Word(std::int32_t id) { return Manifold.Elements(id).IsOpen.word; }
-  static bool Changed() { return Manifold.ValvesChanged.IsTrue(); }
-};
+using ValveOperations = FreshNetworkTest;
 
 TEST_F(ValveOperations, ChangeValveStoresTheWordOnlyWhenItDiffers) {
   CManifolds::ChangeValve(5, true);
