@@ -11,6 +11,8 @@
 #include "core/JsonDocument.h"
 #include "core/SimulationVariables.h"
 #include "core/Simulator.h"
+#include "support/DocumentPass.h"
+#include "support/KeyValueEndpoint.h"
 #include "support/StateFixture.h"
 
 using JsonDocument::Json;
@@ -236,7 +238,9 @@ TEST_F(EquipmentsDocumentTest, ValuesKeepTheirKinds) {
   eq.ChokeControl.ChokePanelRigAirSwitch = Logical::FromWord(1);  // front-end writes 1
   eq.ChokeControl.EnableAutoChoke = Logical::FromWord(2);         // lowest bit clear
   eq.Tank.ManualPumpPower = true;
-  eq.TopDrivePanel.TopDriveTdsPowerState = -1;
+  eq.TopDrivePanel.TopDriveTdsPowerState = CTopDrivePanelVariables::TdsPower_Fwd;
+  eq.TopDrivePanel.TopDriveDrillTorqueState = CTopDrivePanelVariables::TdsMu_Drill;
+  eq.TopDrivePanel.TopDriveLinkTiltState = CTopDrivePanelVariables::TdsLinkTilt_Tilt;
   eq.Drilling.MP1Throttle = 10.0;
   const Json root = BuildEquipments();
   const Json& e = root["Equipments"];
@@ -247,7 +251,10 @@ TEST_F(EquipmentsDocumentTest, ValuesKeepTheirKinds) {
   EXPECT_EQ(e["ChokeControl"]["ChokePanelRigAirSwitch"], true);
   EXPECT_EQ(e["ChokeControl"]["EnableAutoChoke"], false);
   EXPECT_EQ(e["Tank"][0]["ManualPumpPower"], true);
+  // Forward power and drill mode are -1 on the panel, not 1.
   EXPECT_EQ(e["TopDrivePanel"]["TopDriveTdsPowerState"], -1);
+  EXPECT_EQ(e["TopDrivePanel"]["TopDriveDrillTorqueState"], -1);
+  EXPECT_EQ(e["TopDrivePanel"]["TopDriveLinkTiltState"], 1);
   // A real stays a real even when whole.
   EXPECT_TRUE(e["Drilling"]["MP1Throttle"].is_number_float());
   EXPECT_NE(JsonDocument::Dump(e["Drilling"]["MP1Throttle"]).find('.'), std::string::npos);
@@ -287,4 +294,14 @@ TEST_F(EquipmentsDocumentTest, SerialisingChangesNothing) {
   const Json first = BuildEquipments();
   const Json second = BuildEquipments();
   EXPECT_EQ(JsonDocument::Dump(first), JsonDocument::Dump(second));
+}
+
+// The file the driver itself writes after a pass through the store.
+using ExchangeEquipmentsDocument = TestSupport::ExchangeTest;
+
+TEST_F(ExchangeEquipmentsDocument, DriversTestJsonMatchesThePanelTables) {
+  TORVIK_REQUIRE_REDIS();
+  const Json document = TestSupport::DocumentOfPass();
+  ASSERT_FALSE(document.is_discarded());
+  ExpectInitialEquipments(document);
 }

@@ -1,4 +1,5 @@
 // The group due routines and the effect callbacks, over every problem.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -153,3 +154,19 @@ TEST_F(ProblemGroupsTest, CallbacksSwitchOnThreeAndOffOnZeroOnly) {
 }
 
 }  // namespace
+
+// The tables above walk the catalogue; it must name exactly the problems the
+// document carries, or a problem would go unchecked.
+TEST_F(ProblemGroupsTest, CatalogueCoversEveryProblemOfTheDocument) {
+  Json root = Json::object();
+  Simulator::ProblemsToJson(root);
+  std::vector<std::string> inDocument;
+  for (auto g = root["Problems"].begin(); g != root["Problems"].end(); ++g)
+    for (auto m = g.value().begin(); m != g.value().end(); ++m)
+      if (m.value().is_object() && m.value().contains("StatusType")) inDocument.push_back(g.key() + "/" + m.key());
+  std::vector<std::string> inCatalogue;
+  for (const Entry& e : ProblemCatalogue::All()) inCatalogue.push_back(Name(e));
+  std::sort(inDocument.begin(), inDocument.end());
+  std::sort(inCatalogue.begin(), inCatalogue.end());
+  EXPECT_EQ(inCatalogue, inDocument);
+}

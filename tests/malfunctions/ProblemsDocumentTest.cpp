@@ -6,6 +6,8 @@
 
 #include "core/Simulator.h"
 #include "core/SimulationVariables.h"
+#include "support/DocumentPass.h"
+#include "support/KeyValueEndpoint.h"
 #include "support/StateFixture.h"
 
 using JsonDocument::Json;
@@ -165,3 +167,18 @@ TEST_F(ProblemsDocumentTest, SettingsAreWrittenFromTheirOwnFields) {
 }
 
 }  // namespace
+
+// The file the driver itself writes after a pass through the store.
+using ExchangeProblemsDocument = TestSupport::ExchangeTest;
+
+TEST_F(ExchangeProblemsDocument, DriversTestJsonMatchesTheGroupLists) {
+  TORVIK_REQUIRE_REDIS();
+  const Json document = TestSupport::DocumentOfPass();
+  ASSERT_FALSE(document.is_discarded());
+  ASSERT_TRUE(document.contains("Problems"));
+  Json only = Json::object();
+  only["Problems"] = document["Problems"];
+  std::vector<std::string> file;
+  Leaves(only, "", file);
+  EXPECT_EQ(FirstDifference(file, ExpectedInitialLeaves()), "");
+}

@@ -14,6 +14,8 @@
 #include "core/SimulationVariables.h"
 #include "core/Simulator.h"
 #include "support/ReferenceRig.h"
+#include "support/DocumentPass.h"
+#include "support/KeyValueEndpoint.h"
 #include "support/StateFixture.h"
 
 using JsonDocument::Json;
@@ -296,3 +298,19 @@ TEST_F(ConfigurationFileTest, ListLengthIsTheSmallerOfCountAndStorage) {
 }
 
 }  // namespace
+
+// The file the driver itself writes after a pass through the store.
+using ExchangeConfigurationDocument = TestSupport::ExchangeTest;
+
+TEST_F(ExchangeConfigurationDocument, DriversTestJsonCarriesTheReferenceRig) {
+  TORVIK_REQUIRE_REDIS();
+  ReferenceRig::Load();
+  const Json document = TestSupport::DocumentOfPass();
+  ASSERT_FALSE(document.is_discarded());
+  ASSERT_TRUE(document.contains("Configuration"));
+  const Json& c = document["Configuration"];
+  EXPECT_EQ(Describe(FlattenTree(c)), Describe(Expected(5, 6, 1, 2)));
+  EXPECT_EQ(c["BopStack"]["UpperRamHeight"].get<double>(), 14.632);
+  EXPECT_EQ(c["CasingLinerChoke"]["CasingId"].get<double>(), 8.681);
+  EXPECT_EQ(c["StringConfiguration"]["StringConfigurationItems"][0]["Grade"], " ");
+}
