@@ -78,6 +78,36 @@ TEST_F(PanelValveActions, HydraulicChokesOpenUnlessFullyClosed) {
   }
 }
 
+// A choke that washes out while fully shut opens its line at the next setting,
+// even though the setting still says closed.
+TEST_F(PanelValveActions, WashoutOpensAShutChoke) {
+  auto& panel = data.Equipments.ChokeManifold;
+  struct Choke {
+    const char* name;
+    void (*set)(std::int32_t);
+    Logical* washout;
+    std::int32_t valve;
+    std::int32_t other;
+  };
+  const Choke chokes[] = {
+      {"choke 1", CChokeManifold::SetHydraulicChock1, &panel.HyChock1OnProblem, 33, 34},
+      {"choke 2", CChokeManifold::SetHydraulicChock2, &panel.HyChock2OnProblem, 34, 33},
+  };
+  for (const Choke& c : chokes) {
+    c.set(50);
+    c.set(100);
+    ASSERT_EQ(Word(c.valve), 0) << c.name;
+    const std::int32_t otherBefore = Word(c.other);
+    *c.washout = true;
+    Manifold.ValvesChanged = false;
+    c.set(100);
+    EXPECT_EQ(Word(c.valve), -1) << c.name;
+    EXPECT_TRUE(Changed()) << c.name;
+    EXPECT_EQ(Word(c.other), otherBefore) << c.name;
+    *c.washout = false;
+  }
+}
+
 TEST_F(PanelValveActions, ChokeSetterLeavesAnUnmovedValveAlone) {
   CChokeManifold::SetHydraulicChock1(40);
   Manifold.ValvesChanged = false;

@@ -142,6 +142,7 @@ TEST_F(ValveOperations, OpenAndCloseActOnlyOnAFittedValve) {
     const Logical* openFlag;
     std::int32_t* openLamp;   // null: the fitting has no lamps
     std::int32_t* closeLamp;
+    void (*unfit)() = nullptr;  // takes off what start-up fitted
   };
   const Case cases[] = {
       {"kelly cock", CManifolds::InstallKellyCock, CManifolds::OpenKellyCock, CManifolds::CloseKellyCock, 68,
@@ -158,17 +159,32 @@ TEST_F(ValveOperations, OpenAndCloseActOnlyOnAFittedValve) {
       {"safety valve, top-drive position", CManifolds::InstallSafetyValve_TopDrive,
        CManifolds::OpenSafetyValve_TopDrive, CManifolds::CloseSafetyValve_TopDrive, 54, &Manifold.SafetyValveOpen,
        &lamps.OpenSafetyValveLed, &lamps.CloseSafetyValveLed},
+      // Start-up fits this one; shut it and take it off the kelly first.
+      {"safety valve, kelly position", CManifolds::InstallSafetyValve_KellyMode,
+       CManifolds::OpenSafetyValve_KellyMode, CManifolds::CloseSafetyValve_KellyMode, 56, &Manifold.SafetyValveOpen,
+       &lamps.OpenSafetyValveLed, &lamps.CloseSafetyValveLed,
+       [] {
+         CManifolds::CloseSafetyValve_KellyMode();
+         CManifolds::RemoveSafetyValve_KellyMode();
+       }},
   };
   for (const Case& c : cases) {
     TestSupport::ResetAll();
     CManifolds::Pathfinding_Init();
+    if (c.unfit) c.unfit();
     Manifold.ValvesChanged = false;
+    const bool openFlagBefore = c.openFlag->IsTrue();
     const std::int32_t openLampBefore = c.openLamp ? *c.openLamp : 0;
+    const std::int32_t closeLampBefore = c.closeLamp ? *c.closeLamp : 0;
     c.open();
-    EXPECT_EQ(Word(c.valve), 0) << c.name;
+    EXPECT_EQ(Word(c.valve), 0) << c.name << " opened while not fitted";
+    c.close();
+    EXPECT_EQ(Word(c.valve), 0) << c.name << " closed while not fitted";
     EXPECT_FALSE(Changed()) << c.name;
+    EXPECT_EQ(c.openFlag->IsTrue(), openFlagBefore) << c.name;
     if (c.openLamp) {
       EXPECT_EQ(*c.openLamp, openLampBefore) << c.name;
+      EXPECT_EQ(*c.closeLamp, closeLampBefore) << c.name;
     }
 
     c.install();
@@ -247,11 +263,14 @@ TEST_F(ValveOperations, RewiringAloneMarksTheNetworkChanged) {
   // Nothing to re-wire and the valve already so: no search.
   Manifold.ValvesChanged = false;
   CManifolds::RemoveSafetyValve_KellyMode();
+  EXPECT_FALSE(Changed()) << "safety valve removed twice";
+  Manifold.ValvesChanged = false;
   CManifolds::RemoveIbop();
+  EXPECT_FALSE(Changed()) << "inside BOP removed twice";
   CManifolds::InstallKellyCock();
   Manifold.ValvesChanged = false;
   CManifolds::InstallKellyCock();
-  EXPECT_FALSE(Changed());
+  EXPECT_FALSE(Changed()) << "kelly cock fitted twice";
 
   CManifolds::Pathfinding_Init();
   LineUps::NormalCirculation();
