@@ -57,8 +57,10 @@ void BM_SimulatePass(benchmark::State& state) {
   if (!ServerAnswers()) return state.SkipWithError("no Redis server on 127.0.0.1:6379");
   SilencedStdout quiet;
   for (auto _ : state) {
-    bool ok = Simulator::Simulate();
-    benchmark::DoNotOptimize(ok);
+    if (!Simulator::Simulate()) {
+      state.SkipWithError("the pass failed");
+      break;
+    }
   }
 }
 BENCHMARK(BM_SimulatePass);
@@ -108,6 +110,10 @@ void BM_PlainSetGet(benchmark::State& state) {
   for (auto _ : state) {
     freeReplyObject(redisCommand(c, "SET data %s", text.c_str()));
     auto* r = static_cast<redisReply*>(redisCommand(c, "GET data"));
+    if (r == nullptr) {
+      state.SkipWithError("GET data gave no reply");
+      break;
+    }
     benchmark::DoNotOptimize(r->len);
     freeReplyObject(r);
   }
@@ -132,6 +138,10 @@ void BM_FileWrite(benchmark::State& state) {
   for (auto _ : state) {
     std::string text = JsonDocument::Dump(tree);
     std::FILE* f = std::fopen("test.json", "wb");
+    if (f == nullptr) {
+      state.SkipWithError("cannot write test.json");
+      break;
+    }
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
   }

@@ -5,23 +5,25 @@
 // null address is ignored.
 #pragma once
 
-#include <cstdint>
+#include <stdint.h>
 
+#ifdef __cplusplus
 extern "C" {
+#endif
 
 // Callback forms: message characters (not NUL-terminated), value, length.
-typedef void (*MessageCallback)(const char* message, std::int32_t length);
-typedef void (*MessageIntCallback)(const char* message, const std::int32_t* value, std::int32_t length);
-typedef void (*MessageFloatCallback)(const char* message, const float* value, std::int32_t length);
-typedef void (*MessageDoubleCallback)(const char* message, const double* value, std::int32_t length);
-typedef void (*MessageBoolCallback)(const char* message, const std::int32_t* value, std::int32_t length);
+typedef void (*MessageCallback)(const char* message, int32_t length);
+typedef void (*MessageIntCallback)(const char* message, const int32_t* value, int32_t length);
+typedef void (*MessageFloatCallback)(const char* message, const float* value, int32_t length);
+typedef void (*MessageDoubleCallback)(const char* message, const double* value, int32_t length);
+typedef void (*MessageBoolCallback)(const char* message, const int32_t* value, int32_t length);
 
 // Key-value layer over hiredis.
 void initConnection(void);
 void setData(const char* text);
-char* getData(std::int32_t* length);
+char* getData(int32_t* length);
 void deallocData(void);
-void addnums(const std::int32_t* a, const std::int32_t* b);
+void addnums(const int32_t* a, const int32_t* b);
 
 // Error hooks.
 void SubscribeErrorStop(MessageCallback callback);
@@ -59,31 +61,33 @@ void Set_FlowRate_WN(const double* value);
 double GetFlowRate_WN(void);
 void Set_RotaryRpm_WN(const double* value);
 double GetRotaryRpm_WN(void);
-void Set_BlowoutFromString_WN(const std::int32_t* value);
-std::int32_t Get_BlowoutFromString_WN(void);
-void Set_BlowoutFromAnnular_WN(const std::int32_t* value);
-std::int32_t Get_BlowoutFromAnnular_WN(void);
-void Set_FlowFromReturnLine_WN(const std::int32_t* value);
-std::int32_t Get_FlowFromReturnLine_WN(void);
+void Set_BlowoutFromString_WN(const int32_t* value);
+int32_t Get_BlowoutFromString_WN(void);
+void Set_BlowoutFromAnnular_WN(const int32_t* value);
+int32_t Get_BlowoutFromAnnular_WN(void);
+void Set_FlowFromReturnLine_WN(const int32_t* value);
+int32_t Get_FlowFromReturnLine_WN(void);
 void Set_FlowFromKelly_WN(const float* value);
 float Get_FlowFromKelly_WN(void);
 void Set_FlowFromFillupHead_WN(const float* value);
 float Get_FlowFromFillupHead_WN(void);
-void Set_FlowKellyDisconnect_WN(const std::int32_t* value);
-std::int32_t Get_FlowKellyDisconnect_WN(void);
-void Set_FlowPipeDisconnect_WN(const std::int32_t* value);
-std::int32_t Get_FlowPipeDisconnect_WN(void);
+void Set_FlowKellyDisconnect_WN(const int32_t* value);
+int32_t Get_FlowKellyDisconnect_WN(void);
+void Set_FlowPipeDisconnect_WN(const int32_t* value);
+int32_t Get_FlowPipeDisconnect_WN(void);
 
 // Signals of the embedding component; none carries a value yet.
-std::int32_t GetSignal1(void);
-std::int32_t GetSignal2(void);
-std::int32_t GetSignal3(void);
-std::int32_t GetSignal4(void);
-std::int32_t GetSignal5(void);
-std::int32_t GetSignal6(void);
-std::int32_t GetSignal7(void);
-std::int32_t GetSignal8(void);
-std::int32_t GetSignal9(void);
-std::int32_t GetSignal10(void);
+int32_t GetSignal1(void);
+int32_t GetSignal2(void);
+int32_t GetSignal3(void);
+int32_t GetSignal4(void);
+int32_t GetSignal5(void);
+int32_t GetSignal6(void);
+int32_t GetSignal7(void);
+int32_t GetSignal8(void);
+int32_t GetSignal9(void);
+int32_t GetSignal10(void);
 
+#ifdef __cplusplus
 }  // extern "C"
+#endif

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace Core {
@@ -37,6 +38,11 @@ struct Logical {
 
   constexpr Logical() = default;
   constexpr Logical(bool value) : word(value ? -1 : 0) {}  // NOLINT: implicit on purpose
+  // A whole number is a word, not a truth value: going through bool would
+  // make 2 true. Words are stored with FromWord.
+  template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+  Logical(T) = delete;
   static constexpr Logical FromWord(std::int32_t w) {
     Logical l;
     l.word = w;

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "core/FrontEndRecords.h"
 
 #include "core/CLinkage.h"

@@ -1,5 +1,6 @@
 #include "core/RedisInterface.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/CLinkage.h"

@@ -3,6 +3,7 @@
 // or wrong reply is never dereferenced.
 #include "core/RedisLink.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -32,7 +32,9 @@ build() {
 STARTED_REDIS=""
 redis_answers() { redis-cli -h 127.0.0.1 -p 6379 ping 2>/dev/null | grep -q PONG; }
 
-# Starts a local server on 127.0.0.1:6379 when none answers; it is stopped on exit.
+# Starts a local server on 127.0.0.1:6379 when none answers. With "keep" it
+# stays up after the script (the front-end reads the document from it);
+# otherwise it is stopped on exit.
 ensure_redis() {
   redis_answers && return 0
   local dir; dir="$(mktemp -d)"
@@ -40,6 +42,10 @@ ensure_redis() {
     --dir "$dir" --pidfile "$dir/redis.pid" --logfile "$dir/redis.log" >/dev/null
   for _ in $(seq 1 50); do redis_answers && break; sleep 0.1; done
   redis_answers || { echo "error: redis-server did not start" >&2; cat "$dir/redis.log" >&2; exit 1; }
+  if [ "${1:-}" = keep ]; then
+    echo "started redis-server on 127.0.0.1:6379 (left running; stop it with: redis-cli shutdown nosave)"
+    return 0
+  fi
   STARTED_REDIS="$dir"
   trap stop_redis EXIT
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
 #include "core/CoreTypes.h"
 #include "core/JsonDocument.h"
 
@@ -21,3 +25,8 @@ TEST(JsonDocumentTest, FieldKinds) {
   EXPECT_FALSE(o["L"].get<bool>());
   EXPECT_TRUE(o["N"].is_null());
 }
+
+// A word is never read as a truth value by conversion: 2 would become true.
+static_assert(!std::is_constructible_v<Logical, int>);
+static_assert(!std::is_constructible_v<Logical, std::int32_t>);
+static_assert(std::is_constructible_v<Logical, bool>);

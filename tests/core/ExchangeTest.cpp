@@ -1,6 +1,7 @@
 // The state-document exchange: one pass of Simulate against the real server,
 // a closed port and a scripted server that gives the replies a healthy server
 // never does; the key-value layer's own contract; and the shipped program.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <cstdio>

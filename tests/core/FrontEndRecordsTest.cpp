@@ -1,5 +1,6 @@
 // Front-end records: accessors and their C-linkage twins share storage,
 // logical words pass unchanged, null addresses are ignored.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include <xmmintrin.h>
