@@ -1,17 +1,107 @@
 #include "core/JsonDocument.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace JsonDocument {
+namespace {
+
+using Members = Json::object_t::Container;
+
+// The ordered map's storage. Its keys are const, so every regrowth copies
+// each member, whole subtrees included; reserving ahead keeps that off the
+// serialisers' path.
+Members& Storage(Json& object) { return static_cast<Members&>(object.get_ref<Json::object_t&>()); }
+
+constexpr std::size_t kMembersAhead = 32;
+
+// Builds the tree read back bottom-up: an object is made once all its members
+// are known, so nothing is copied while its parent grows. Duplicate names
+// keep the library's rule: the later value replaces the earlier in place.
+struct TreeBuilder {
+  struct Frame {
+    bool isObject;
+    std::vector<std::pair<std::string, Json>> members;
+    std::vector<Json> elements;
+    std::string key;
+  };
+  std::vector<Frame> stack;
+  Json root;
+
+  bool Put(Json value) {
+    if (stack.empty()) {
+      root = std::move(value);
+    } else if (stack.back().isObject) {
+      stack.back().members.emplace_back(std::move(stack.back().key), std::move(value));
+    } else {
+      stack.back().elements.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  bool null() { return Put(Json(nullptr)); }
+  bool boolean(bool v) { return Put(Json(v)); }
+  bool number_integer(Json::number_integer_t v) { return Put(Json(v)); }
+  bool number_unsigned(Json::number_unsigned_t v) { return Put(Json(v)); }
+  bool number_float(Json::number_float_t v, const std::string&) { return Put(Json(v)); }
+  bool string(Json::string_t& v) { return Put(Json(std::move(v))); }
+  bool binary(Json::binary_t& v) { return Put(Json::binary(std::move(v))); }
+  bool start_object(std::size_t) {
+    stack.push_back(Frame{true, {}, {}, {}});
+    return true;
+  }
+  bool key(Json::string_t& k) {
+    stack.back().key = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    Frame frame = std::move(stack.back());
+    stack.pop_back();
+    Json object = Json::object();
+    Json::object_t& map = object.get_ref<Json::object_t&>();
+    map.reserve(frame.members.size());
+    for (auto& [name, value] : frame.members) map[name] = std::move(value);
+    return Put(std::move(object));
+  }
+  bool start_array(std::size_t) {
+    stack.push_back(Frame{false, {}, {}, {}});
+    return true;
+  }
+  bool end_array() {
+    Frame frame = std::move(stack.back());
+    stack.pop_back();
+    return Put(Json(Json::array_t(std::make_move_iterator(frame.elements.begin()),
+                                  std::make_move_iterator(frame.elements.end()))));
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+
+}  // namespace
 
 std::string_view TrimName(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   return name;
 }
 
+// Serialisers add each name once, so the member is appended without the
+// map's search for an existing key.
 void AddMember(Json& parent, std::string_view name, Json value) {
   if (!parent.is_object()) parent = Json::object();
-  parent.emplace(std::string(TrimName(name)), std::move(value));
+  Members& members = Storage(parent);
+#if defined(TORVIK_CHECKED_ARRAYS)
+  for (const auto& member : members)
+    if (member.first == TrimName(name)) {
+      std::fprintf(stderr, "document member \"%.*s\" added twice\n", static_cast<int>(TrimName(name).size()),
+                   TrimName(name).data());
+      std::abort();
+    }
+#endif
+  if (members.size() == members.capacity()) members.reserve(std::max(kMembersAhead, 2 * members.size()));
+  members.emplace_back(std::string(TrimName(name)), std::move(value));
 }
 
 Json Real(double value) {
@@ -32,8 +122,15 @@ void Add(Json& parent, std::string_view name, std::string_view value) {
 std::string Dump(const Json& tree) { return tree.dump(2, ' ', false, Json::error_handler_t::replace); }
 
 bool Parse(std::string_view text, Json& tree) {
-  tree = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-  return !tree.is_discarded();
+  TreeBuilder builder;
+  const bool ok = Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json,
+                                  /*strict=*/true, /*ignore_comments=*/false);
+  if (!ok || !builder.stack.empty()) {
+    tree = Json(Json::value_t::discarded);
+    return false;
+  }
+  tree = std::move(builder.root);
+  return true;
 }
 
 }  // namespace JsonDocument

@@ -30,3 +30,9 @@ TEST(JsonDocumentTest, FieldKinds) {
 static_assert(!std::is_constructible_v<Logical, int>);
 static_assert(!std::is_constructible_v<Logical, std::int32_t>);
 static_assert(std::is_constructible_v<Logical, bool>);
+
+TEST(JsonDocumentTest, ParseKeepsOrderAndTheLibrarysDuplicateRule) {
+  JsonDocument::Json tree;
+  ASSERT_TRUE(JsonDocument::Parse(R"({"b":[1,{"y":2.5,"x":true}],"a":null,"b2":"s","a":3})", tree));
+  EXPECT_EQ(tree.dump(), R"({"b":[1,{"y":2.5,"x":true}],"a":3,"b2":"s"})");
+}
