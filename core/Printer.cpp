@@ -10,9 +10,6 @@ void Raw(std::string_view text) {
   std::fputc('\n', stdout);
 }
 
-std::string Item(std::string_view text) { return std::string(text); }
-std::string Item(const char* text) { return std::string(text); }
-
 std::string Item(double value) {
   char buf[64];
   auto r = std::to_chars(buf, buf + sizeof buf, value);

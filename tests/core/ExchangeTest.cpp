@@ -27,12 +27,7 @@ namespace {
 using JsonDocument::Json;
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using TestSupport::ReadTextFile;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -74,7 +69,7 @@ TEST_F(ExchangeSimulate, PassAgainstRealServer) {
 
   Json fromStore, fromFile;
   ASSERT_TRUE(JsonDocument::Parse(stored, fromStore));
-  ASSERT_TRUE(JsonDocument::Parse(ReadFile("test.json"), fromFile));
+  ASSERT_TRUE(JsonDocument::Parse(ReadTextFile("test.json"), fromFile));
   EXPECT_EQ(fromFile, fromStore);
   EXPECT_EQ(fromFile["Warnings"]["Blowout"], Json(true));
   EXPECT_EQ(fromFile["Warnings"]["Pump1Failure"], Json(false));
@@ -163,7 +158,7 @@ TEST_F(ExchangeSimulate, OnePassIsOneSetAndOneGet) {
   EXPECT_TRUE(pass.ok);
   EXPECT_EQ(server.Commands(), (std::vector<std::string>{"SET", "GET"}));
   Json file;
-  ASSERT_TRUE(JsonDocument::Parse(ReadFile("test.json"), file));
+  ASSERT_TRUE(JsonDocument::Parse(ReadTextFile("test.json"), file));
   EXPECT_EQ(file, Json::parse("{\"x\": [1, 2.5]}"));
 }
 
@@ -256,15 +251,15 @@ TEST_F(ExchangeProgram, ShippedProgramStoresAndWritesTheDocument) {
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadFile("err.txt"), "");
+  EXPECT_EQ(ReadTextFile("err.txt"), "");
 
   std::string stored;
   ASSERT_TRUE(TestSupport::RedisGet("data", stored));
-  EXPECT_EQ(Lines(ReadFile("out.txt")),
+  EXPECT_EQ(Lines(ReadTextFile("out.txt")),
             (std::vector<std::string>{" write starts", std::to_string(stored.size()) + " chars written", " write ends"}));
   Json fromStore, fromFile;
   ASSERT_TRUE(JsonDocument::Parse(stored, fromStore));
-  ASSERT_TRUE(JsonDocument::Parse(ReadFile("test.json"), fromFile));
+  ASSERT_TRUE(JsonDocument::Parse(ReadTextFile("test.json"), fromFile));
   EXPECT_EQ(fromFile, fromStore);
 
   std::vector<std::string> keys;

@@ -1,8 +1,5 @@
 #include "support/DocumentPass.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/JsonDocument.h"
 #include "core/Simulator.h"
 #include "support/StateFixture.h"
@@ -15,11 +12,8 @@ nlohmann::ordered_json DocumentOfPass() {
   const bool ok = Simulator::Simulate();
   EndCaptureStdout();
   if (!ok) return Json(Json::value_t::discarded);
-  std::ifstream in("test.json", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
   Json document;
-  JsonDocument::Parse(text.str(), document);
+  JsonDocument::Parse(ReadTextFile("test.json"), document);
   return document;
 }
 

@@ -1,6 +1,8 @@
 #include "support/StateFixture.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "core/JsonDocument.h"
@@ -76,15 +78,16 @@ nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree) 
   if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
-  std::string back;
-  f = std::fopen("test.json", "rb");
-  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
-  char buf[8192];
-  for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) back.append(buf, n);
-  std::fclose(f);
   JsonDocument::Json parsed;
-  JsonDocument::Parse(back, parsed);
+  JsonDocument::Parse(ReadTextFile("test.json"), parsed);
   return parsed;
+}
+
+std::string ReadTextFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace TestSupport

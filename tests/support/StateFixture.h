@@ -53,6 +53,9 @@ class WorkDirTest : public StateTest {
 // (suites named Exchange* hold the store's lock in CTest).
 class ExchangeTest : public WorkDirTest {};
 
+// The whole content of a file; empty when it cannot be read.
+std::string ReadTextFile(const std::filesystem::path& path);
+
 // Writes the tree to "test.json" in the working directory the way the driver
 // does and parses the file back; a discarded value when that fails.
 nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree);
