@@ -11,6 +11,8 @@ struct PumpType {
   std::int32_t PowerFail = 0;         // the pump cannot run
   std::int32_t BlowPopOffValve = 0;   // discharge pressure taken as zero
   std::int32_t StrokesGaugeFail = 0;  // strokes gauge reads 0 (mud pumps only)
+
+  float Flow = 0.0f;  // delivered flow, gpm
 };
 
 struct PumpsStateType {

@@ -12,4 +12,6 @@ struct RotaryTableStateType {
   std::int32_t GaugesProblems_RotaryRpm = 0;           // rotary rpm gauge reads 0
   std::int32_t GaugesProblems_RotaryTorque = 0;        // rotary torque gauge reads 0
   std::int32_t GaugesProblems_TorqueLimit = 0;         // torque-limit gauge reads 0
+
+  float StringRpm = 0.0f;  // speed the table gives the string, RPM
 };

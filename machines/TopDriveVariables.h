@@ -5,4 +5,6 @@
 
 #include "core/CoreTypes.h"
 
-struct TopDriveStateType {};
+struct TopDriveStateType {
+  float Rpm = 0.0f;  // speed the top drive gives the string, RPM
+};

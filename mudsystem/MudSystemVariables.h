@@ -17,6 +17,11 @@ struct MudSystemStateType {
   std::int32_t GaugesProblems_DrillPipePressure = 0;  // standpipe pressure sent to the displays
   std::int32_t GaugesProblems_ReturnMudFlow = 0;      // return-flow gauge; no malfunction writes it
   std::int32_t GaugesProblems_MudTankVolume = 0;      // mud-tank volume gauge; no malfunction writes it
+
+  // Written by the mud-column transport for the drilling-rate model.
+  float MudDensityAtBit = 0.0f;  // ppg, mud just above the bit
+  double StringFlowRate = 0.0;   // gpm down the string this step
+  double DeltaVolumeOp = 0.0;    // gal swept by the bit this step
 };
 
 // One surface mud-line record; Q (gpm) first.

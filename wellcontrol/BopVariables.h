@@ -21,4 +21,16 @@ struct BopStateType {
   std::int32_t GaugesProblems_AnnularPressure = 0;     // annular gauge reads 0
   std::int32_t GaugesProblems_RigAirPressure = 0;      // air supply gauge reads 0
   std::int32_t OtherProblems_RigAir = 0;               // rig air lost: no function takes commands
+
+  // Handed to the drill-string model and the well-pressure model.
+  std::int32_t AnnularClosedOnString = 0;
+  std::int32_t UpperRamsClosedOnString = 0;
+  std::int32_t MiddleRamsClosedOnString = 0;
+  std::int32_t LowerRamsClosedOnString = 0;
+  double AnnularDragFactor = 0.0;
+  float MiddleRamsGap = 0.0f;  // in
+  float UpperRamsGap = 0.0f;
+  float LowerRamsGap = 0.0f;
+  float AnnularGap = 0.0f;
+  float MinAnnularFlowArea = 0.0f;  // in2
 };

@@ -16,4 +16,6 @@ struct ChokeStateType {
   std::int32_t ChokeProblems_HydraulicChoke2Fail = 0;
   std::int32_t ChokeProblems_ChokePanelAirFail = 0;       // panel lever ignored, no air
   std::int32_t GaugesProblems_ChokePosition = 0;          // choke position gauge reads 0
+
+  float FullChokeArea = 0.0f;  // in2, open flow area of one choke (flow start-up)
 };

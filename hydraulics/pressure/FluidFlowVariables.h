@@ -15,4 +15,8 @@ struct FluidFlowStateType {
   std::int32_t ChokeProblems_ManualChoke2Washout = 0;
   std::int32_t GaugesProblems_CasingPressure = 0;        // no reader
   std::int32_t GaugesProblems_CasingPressure2 = 0;       // no reader
+
+  // Delayed gauges, psi: 1 standpipe, 2 casing, 3 bottom hole, 5 shoe,
+  // 6 below the BOP.
+  Array1<float, 6> PressureGauges;
 };
