@@ -28,5 +28,15 @@ struct OperationScenarioType {
 
 struct NotificationsType {};
 struct PermissionsType {};
-struct UnitySignalsType {};
-struct SoftwareInputsType {};
+struct UnitySignalsType {
+  std::int32_t Ibop = 0;
+  std::int32_t OperationCondition = 0;
+  std::int32_t SafetyValve = 0;
+  std::int32_t Slips = 0;
+  std::int32_t TdsConnectionModes = 0;
+  std::int32_t TdsElevatorModes = 0;
+};
+struct SoftwareInputsType {
+  float NearFloorConnection = 0.0f;
+  Logical ZeroStringSpeed;
+};
