@@ -12,6 +12,35 @@
 
 using namespace TorqueDrag;
 
+namespace {
+
+// Mud inside and around joint i from the pressure profile, at its lower end
+// (for joint 2, one foot above it, inside the bit sub); above the floor the
+// joint stands in air.
+void ReadMud(TD_StringElement& e, std::int32_t i, bool profile) {
+  const std::int32_t depth = TruncateToInt(i == 2 ? e.LowerDepthNominal - 1.0 : e.LowerDepthNominal);
+  if (depth <= 0) {
+    e.InnerMudDensity = 0.0;
+    e.OuterMudDensity = 0.0;
+  } else if (profile) {
+    double density = 0.0, pressure = 0.0, temperature = 0.0;
+    StringPropertyCalculator(depth, density, pressure, temperature);
+    e.InnerMudDensity = density * PpgToLbPerFt3;
+    AnnulusPropertyCalculator(depth, density, pressure);
+    e.OuterMudDensity = PpgToLbPerFt3 * density;
+  }
+  e.FrictionFactor = 0.2;
+}
+
+// Every joint moves alike. Turning: the angle of the contact point's helix;
+// without rotation +-pi/2 while moving; 0 at rest.
+double MotionAngleNow() {
+  const auto& td = data.State.TorqueDrag;
+  return std::atan2(td.AxialSpeed, std::fabs(td.RotationalSpeed));
+}
+
+}  // namespace
+
 void TD_MainCalculations() {
   auto& td = data.State.TorqueDrag;
   td.TimeStep = 0.1f;
@@ -21,28 +50,25 @@ void TD_MainCalculations() {
   TD_DrillStemConfiguration();
   TD_ForceReadData();
 
+  // Per joint: its muds, buoyancy and motion angle.
   const std::int32_t n = td.ElementCount;
-  if (StringHasBit() && n >= 2) {
-    for (std::int32_t i = 2; i <= n; ++i) {
-      TD_MudPropertiesReadData(i);
-      TD_BouyancyFactor(i);
-      TD_CombinedMotionData(i);
-    }
+  const bool profile = PressureProfilePresent();
+  const double angle = MotionAngleNow();
+  const std::int32_t first = StringHasBit() && n >= 2 ? 2 : 1;
+  for (std::int32_t i = first; i <= n; ++i) {
+    TD_StringElement& e = td.StringElements(i);
+    ReadMud(e, i, profile);
+    e.BuoyancyFactor = BuoyancyFactorOf(e);
+    e.MotionAngle = angle;
+  }
+  if (first == 2) {
     // The bit sits in the mud around its sub.
     TD_StringElement& bit = td.StringElements(1);
     bit.InnerMudDensity = td.StringElements(2).InnerMudDensity;
     bit.OuterMudDensity = td.StringElements(2).OuterMudDensity;
     bit.FrictionFactor = 0.2;
-    std::int32_t one = 1;
-    TD_BouyancyFactor(one);
-    TD_CombinedMotionData(one);
-  } else {
-    // Also a lone bit, which looks its own mud up.
-    for (std::int32_t i = 1; i <= n; ++i) {
-      TD_MudPropertiesReadData(i);
-      TD_BouyancyFactor(i);
-      TD_CombinedMotionData(i);
-    }
+    bit.BuoyancyFactor = BuoyancyFactorOf(bit);
+    bit.MotionAngle = angle;
   }
 
   TD_BOPDiamCalculation();
@@ -304,35 +330,7 @@ void TD_ForceReadData() {
 }
 
 void TD_MudPropertiesReadData(std::int32_t& i) {
-  auto& td = data.State.TorqueDrag;
-  TD_StringElement& e = td.StringElements(i);
-  // Element 2 looks up one foot above its lower end, inside the bit sub.
-  const std::int32_t depth = TruncateToInt(i == 2 ? e.LowerDepthNominal - 1.0 : e.LowerDepthNominal);
-  if (depth <= 0) {
-    // Above the floor the joint stands in air.
-    e.InnerMudDensity = 0.0;
-    e.OuterMudDensity = 0.0;
-  } else if (PressureProfilePresent()) {
-    double density = 0.0, pressure = 0.0, temperature = 0.0;
-    StringPropertyCalculator(depth, density, pressure, temperature);
-    e.InnerMudDensity = density * PpgToLbPerFt3;
-    AnnulusPropertyCalculator(depth, density, pressure);
-    e.OuterMudDensity = PpgToLbPerFt3 * density;
-  }
-  e.FrictionFactor = 0.2;
+  ReadMud(data.State.TorqueDrag.StringElements(i), i, PressureProfilePresent());
 }
 
-void TD_CombinedMotionData(std::int32_t& i) {
-  auto& td = data.State.TorqueDrag;
-  // Every joint moves alike: the angle is worked out once per change of the
-  // speeds. Turning string: the angle of the contact point's helix; without
-  // rotation +-pi/2 while moving; 0 at rest.
-  static double axial = 0.0, rotational = 0.0, angle = 0.0;
-  const double a = td.AxialSpeed, r = std::fabs(td.RotationalSpeed);
-  if (!(a == axial && r == rotational)) {
-    axial = a;
-    rotational = r;
-    angle = std::atan2(a, r);
-  }
-  td.StringElements(i).MotionAngle = angle;
-}
+void TD_CombinedMotionData(std::int32_t& i) { data.State.TorqueDrag.StringElements(i).MotionAngle = MotionAngleNow(); }

@@ -61,6 +61,26 @@ void Step(int count) {
   TestSupport::EndCaptureStdout();
 }
 
+void HangOnTopDrive(double stickUp) {
+  data.State.unitySignals.TdsConnectionModes = 31;
+  data.State.unitySignals.Slips = 4;
+  data.State.Drawworks.HookHeightOutput = TopDriveHookFor(stickUp);
+  Step(2);
+}
+
+void MoveHook(double feetPerStep, int steps) {
+  for (int k = 0; k < steps; ++k) {
+    data.State.Drawworks.HookHeightOutput += static_cast<float>(feetPerStep);
+    Step();
+  }
+}
+
+void LoadsFixture::SetUp() {
+  TestSupport::WorkDirTest::SetUp();
+  ASSERT_TRUE(ReferenceRig::WriteBitDatabase());
+  StartReferenceRig();
+}
+
 void Fixture::SetUp() {
   TestSupport::StateTest::SetUp();
   StartReferenceRig();

@@ -40,4 +40,21 @@ class Fixture : public TestSupport::StateTest {
   void SetUp() override;
 };
 
+// Hook height at which the made-up top drive holds the string at `stickUp`
+// ft above the floor (stem 24.08 + 0.77 ft below the hook).
+inline float TopDriveHookFor(double stickUp) { return static_cast<float>(stickUp + 24.08 + 0.77); }
+
+// The top drive made up to the string, slips out, the hook holding it at
+// `stickUp`; two steps, so the second sees the hook at rest.
+void HangOnTopDrive(double stickUp);
+
+// Moves the hook by `feetPerStep` for `steps` steps.
+void MoveHook(double feetPerStep, int steps);
+
+// The reference rig in a fresh working directory holding the bit data file.
+class LoadsFixture : public TestSupport::WorkDirTest {
+ protected:
+  void SetUp() override;
+};
+
 }  // namespace DrillStringTest
