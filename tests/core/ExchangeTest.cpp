@@ -131,6 +131,10 @@ TEST_F(ExchangeSimulate, FailingRepliesFailThePass) {
        {"* chars written", " write ends", "Error: GET data: unexpected reply"}},
       {"text read back is not JSON", {"+OK\r\n", Bulk("{\"a\":")}, {"SET", "GET"},
        {"* chars written", " write ends", "Error: parse of the document read back"}},
+      {"text read back nested 100,000 deep", {"+OK\r\n", Bulk(std::string(100000, '[') + std::string(100000, ']'))},
+       {"SET", "GET"}, {"* chars written", " write ends", "Error: parse of the document read back"}},
+      {"text read back holds a NUL", {"+OK\r\n", Bulk(std::string("{\"a\": 1}\0garbage", 16))}, {"SET", "GET"},
+       {"* chars written", " write ends", "Error: parse of the document read back"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
