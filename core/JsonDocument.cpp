@@ -1,9 +1,15 @@
 #include "core/JsonDocument.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -166,6 +172,39 @@ void Add(Json& parent, std::string_view name, std::string_view value) {
 }
 
 std::string Dump(const Json& tree) { return tree.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+bool WriteFile(const Json& tree, const std::string& path, std::string& reason) {
+  const std::string text = Dump(tree);
+  std::string temp = path + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  int err = 0;
+  // mkstemp makes the file private to its owner; the document is for other
+  // readers too, as a file the program simply created would be.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  if (::fchmod(fd, 0666 & ~mask) != 0) err = errno;
+  for (std::size_t done = 0; err == 0 && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n > 0)
+      done += static_cast<std::size_t>(n);
+    else if (n == 0)
+      err = ENOSPC;
+    else if (errno != EINTR)
+      err = errno;
+  }
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err != 0) {
+    ::unlink(temp.c_str());
+    reason = std::strerror(err);
+    return false;
+  }
+  return true;
+}
 
 bool Parse(std::string_view text, Json& tree) {
   // The lexer would take a NUL for the end of the text and drop what follows.

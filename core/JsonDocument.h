@@ -41,6 +41,12 @@ Json Real(double value);
 // Text form of the tree; invalid UTF-8 is replaced, never thrown.
 std::string Dump(const Json& tree);
 
+// Writes the text form of the tree to the file at `path` as a whole: into a
+// temporary file beside it, renamed over it, so a reader sees the old file
+// or the new one and never a part. False with the system's reason when that
+// fails; no temporary file is left behind.
+bool WriteFile(const Json& tree, const std::string& path, std::string& reason);
+
 // Parses text without exceptions; false when the text is not JSON, holds a
 // NUL, or nests deeper than 64 levels. Duplicate names: the later value
 // replaces the earlier in place.
