@@ -33,7 +33,7 @@ constexpr std::size_t kMaxDepth = 64;
 
 // Up to this many members a duplicate name is found by a scan; above it by a
 // hash index, so reading an object stays linear in its member count.
-constexpr std::size_t kScannedMembers = 16;
+constexpr std::size_t kScannedMembers = 32;
 
 // Appends the members in order. A name seen before keeps the library's rule:
 // the later value replaces the earlier in place.
