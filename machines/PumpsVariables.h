@@ -16,5 +16,6 @@ struct PumpType {
 };
 
 struct PumpsStateType {
+  float CumulativeStrokes = 0.0f;  // strokes counted by the mud system
   Array1<PumpType, 3> Pump;
 };
