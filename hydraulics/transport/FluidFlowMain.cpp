@@ -1,6 +1,12 @@
 #include "hydraulics/transport/FluidFlowMain.h"
 
+#include "mudsystem/MudSystemStartUp.h"
+
 namespace FluidFlowMain {
-// Nothing to start yet: the well hydraulics have no working state.
-void FluidFlow_Init() {}
+
+void FluidFlow_Init() {
+  // The mud column starts in normal circulation.
+  NormalCirculation_StartUp();
+}
+
 }  // namespace FluidFlowMain

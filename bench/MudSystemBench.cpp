@@ -1,0 +1,112 @@
+// The surface mud system on the reference rig in normal circulation: one
+// step without a path change, and one path change (search, event and the
+// step that rebuilds the line-up). Heap allocations are counted per step.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "core/SimulationVariables.h"
+#include "mudsystem/MudSystemMain.h"
+#include "mudsystem/MudSystemStartUp.h"
+#include "network/CManifolds.h"
+#include "support/LineUps.h"
+#include "support/ReferenceRig.h"
+
+namespace {
+long allocations = 0;
+}  // namespace
+
+// The counting allocator hands out malloc's blocks and takes them back.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+  ++allocations;
+  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return ::operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+// Sends the step's diagnostic lines to /dev/null while it lives.
+struct SilencedStdout {
+  int saved = -1;
+  SilencedStdout() {
+    std::fflush(stdout);
+    saved = ::dup(1);
+    int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, 1);
+    ::close(null);
+  }
+  ~SilencedStdout() {
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+  }
+};
+
+constexpr float Flow = 263.552f;  // both pumps' 80 SPM on pump 1
+
+// The rig started, lined up for normal circulation and searched once; the
+// well returns what is pumped.
+void StartNormalCirculation() {
+  data = SimulationVariables::DataType{};
+  ReferenceRig::Load();
+  MudSystemMain::MudSystem_Init();
+  NormalCirculation_StartUp();
+  CManifolds::Pathfinding_Init();
+  LineUps::NormalCirculation();
+  auto& ms = data.State.MudSystem;
+  ms.MudListsInitialised = 1;
+  ms.AnnTopDensity = 10.0;
+  data.State.Pumps.Pump(1).Flow = Flow;
+  data.State.FluidFlow.PressureGauges(1) = 1200.0f;
+  CManifolds::Pathfinding_Step();
+  MudSystemMain::MudSystem_Step();
+}
+
+void Returns() {
+  auto& ms = data.State.MudSystem;
+  ms.MudVolume_InjectedFromAnn = Flow / 60.0 * ms.FlowTimeStep;
+  ms.CirculationStepPending = true;
+}
+
+void BM_MudSystemStep_NormalCirculation(benchmark::State& state) {
+  SilencedStdout quiet;
+  StartNormalCirculation();
+  const long before = allocations;
+  for (auto _ : state) {
+    Returns();
+    MudSystemMain::MudSystem_Step();
+    benchmark::DoNotOptimize(data.State.MUD(2).Q);
+  }
+  state.counters["allocs_per_step"] =
+      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_MudSystemPathChange_NormalCirculation(benchmark::State& state) {
+  SilencedStdout quiet;
+  StartNormalCirculation();
+  for (auto _ : state) {
+    Returns();
+    CManifolds::Manifold.ValvesChanged = true;
+    CManifolds::Pathfinding_Step();
+    MudSystemMain::MudSystem_Step();
+    benchmark::DoNotOptimize(data.State.MUD(2).Q);
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MudSystemStep_NormalCirculation);
+BENCHMARK(BM_MudSystemPathChange_NormalCirculation);
