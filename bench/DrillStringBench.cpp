@@ -3,13 +3,10 @@
 // 29,950 ft well, to show the cost grows with the joint count. The counter
 // "allocs" is the number of heap allocations per step.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <atomic>
+#include "BenchSupport.h"
+
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 #include "core/SimulationVariables.h"
 #include "core/Simulator.h"
@@ -17,38 +14,6 @@
 #include "support/ReferenceRig.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}
-
-// The counting allocator hands out malloc memory, so its delete frees it.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-// Sends standard output to /dev/null while it lives.
-struct SilencedStdout {
-  int saved = -1;
-  SilencedStdout() {
-    std::fflush(stdout);
-    saved = ::dup(1);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::close(null);
-  }
-  ~SilencedStdout() {
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-  }
-};
 
 // The rig as the simulator starts it: the top drive made up to the string
 // at 120 rpm, the string hanging off bottom, both pumps circulating.
@@ -70,15 +35,15 @@ void StartRig() {
 }
 
 void RunSteps(benchmark::State& state) {
-  SilencedStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (int k = 0; k < 10; ++k) TD_MainCalculations();
-  const long before = allocations.load();
+  const long before = BenchSupport::Allocations();
   for (auto _ : state) {
     TD_MainCalculations();
     benchmark::DoNotOptimize(data.State.TorqueDrag.HookLoad);
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["joints"] = data.State.TorqueDrag.ElementCount;
 }
 
