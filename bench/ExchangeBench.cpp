@@ -6,11 +6,9 @@
 // array of the same size, which must cost about the same.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "BenchSupport.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -31,23 +29,6 @@ Json BuildRoot() {
   return root;
 }
 
-// Sends the pass's standard output to /dev/null while it lives.
-struct SilencedStdout {
-  int saved = -1;
-  SilencedStdout() {
-    std::fflush(stdout);
-    saved = ::dup(1);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::close(null);
-  }
-  ~SilencedStdout() {
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-  }
-};
-
 bool ServerAnswers() {
   redisContext* c = redisConnect("127.0.0.1", 6379);
   bool ok = c != nullptr && c->err == 0;
@@ -57,7 +38,7 @@ bool ServerAnswers() {
 
 void BM_SimulatePass(benchmark::State& state) {
   if (!ServerAnswers()) return state.SkipWithError("no Redis server on 127.0.0.1:6379");
-  SilencedStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) {
     if (!Simulator::Simulate()) {
       state.SkipWithError("the pass failed");
