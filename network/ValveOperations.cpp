@@ -12,20 +12,14 @@ bool IsElement(std::int32_t id) { return id >= 1 && id <= ElementCount; }
 
 CArrangement::Arrangement& Element(std::int32_t id) { return Manifold.Elements(id); }
 
-void OpenStep(std::int32_t valve) {
-  Logical& open = Element(valve).IsOpen;
-  if (open.word != -1) {
-    open = true;
-    Manifold.ValvesChanged = true;
-  }
-}
-
-void CloseStep(std::int32_t valve) {
-  Logical& open = Element(valve).IsOpen;
-  if (open.word != 0) {
-    open = false;
-    Manifold.ValvesChanged = true;
-  }
+// The open and close steps: the valve takes the word of the state (-1 or 0)
+// and the network is marked changed, unless it held that word already.
+void StepValve(std::int32_t valve, bool open) {
+  Logical& state = Element(valve).IsOpen;
+  const Logical wanted = open;
+  if (state.word == wanted.word) return;
+  state = wanted;
+  Manifold.ValvesChanged = true;
 }
 
 // A link a->b: b in the successor list of a. {0, 0} ends a list.
@@ -34,31 +28,34 @@ struct Link {
   std::int32_t to = 0;
 };
 
+using Links = std::array<Link, 6>;
+
+// Makes one kind of change for every link of the list; true when a successor
+// list changed.
+bool ChangeLinks(const Links& links, void (CArrangement::Arrangement::*change)(std::int32_t)) {
+  bool changed = false;
+  for (const Link& l : links) {
+    if (l.from == 0) break;
+    CArrangement::Arrangement& e = Element(l.from);
+    const std::int32_t before = e.Length();
+    (e.*change)(l.to);
+    changed = changed || e.Length() != before;
+  }
+  return changed;
+}
+
 // One re-wiring: the links it takes away, then those it adds, each in order,
 // because the order of the successor lists steers the search. A changed list
 // changes the open paths as surely as a moved valve does, so a re-wiring that
 // changed something marks the network changed.
 struct Rewiring {
-  std::array<Link, 6> unlink;
-  std::array<Link, 6> link;
+  Links unlink;
+  Links link;
 
   void Apply() const {
-    bool changed = false;
-    for (const Link& l : unlink) {
-      if (l.from == 0) break;
-      CArrangement::Arrangement& e = Element(l.from);
-      const std::int32_t before = e.Length();
-      e.RemoveAdjacent(l.to);
-      changed = changed || e.Length() != before;
-    }
-    for (const Link& l : link) {
-      if (l.from == 0) break;
-      CArrangement::Arrangement& e = Element(l.from);
-      const std::int32_t before = e.Length();
-      e.AdjacentTo(l.to);
-      changed = changed || e.Length() != before;
-    }
-    if (changed) Manifold.ValvesChanged = true;
+    const bool unlinked = ChangeLinks(unlink, &CArrangement::Arrangement::RemoveAdjacent);
+    const bool linked = ChangeLinks(link, &CArrangement::Arrangement::AdjacentTo);
+    if (unlinked || linked) Manifold.ValvesChanged = true;
   }
 };
 
@@ -137,21 +134,15 @@ void SetLamp(Lamp lamp, std::int32_t value) {
 }
 
 // Open and close act only on a fitted valve.
-void Open(const Fitting& f) {
+void Move(const Fitting& f, bool open) {
   if (!(Manifold.*f.fitted).IsTrue()) return;
-  SetLamp(f.openLamp, 1);
-  SetLamp(f.closeLamp, 0);
-  Manifold.*f.open = true;
-  OpenStep(f.valve);
+  SetLamp(f.openLamp, open ? 1 : 0);
+  SetLamp(f.closeLamp, open ? 0 : 1);
+  Manifold.*f.open = open;
+  StepValve(f.valve, open);
 }
-
-void Close(const Fitting& f) {
-  if (!(Manifold.*f.fitted).IsTrue()) return;
-  SetLamp(f.closeLamp, 1);
-  SetLamp(f.openLamp, 0);
-  Manifold.*f.open = false;
-  CloseStep(f.valve);
-}
+void Open(const Fitting& f) { Move(f, true); }
+void Close(const Fitting& f) { Move(f, false); }
 
 // A fitting goes on open.
 void Install(const Fitting& f) {
@@ -168,7 +159,7 @@ void Remove(const Fitting& f) {
   SetLamp(f.fittedLamp, 0);
   if (f.removeCloses) {
     Manifold.*f.open = false;
-    CloseStep(f.valve);
+    StepValve(f.valve, false);
   }
   SetLamp(f.openLamp, 0);
   SetLamp(f.closeLamp, 0);
