@@ -1,33 +1,12 @@
 // The four machine steps of one 0.1 s tick on the reference rig (335 string
 // elements): the drawworks hoisting at full speed, both mud pumps at full
-// speed, the rotary table and top drive idle. Counts heap allocations per
-// tick, which must stay at zero. The machine steps print nothing.
+// speed, the rotary table and top drive idle. The counter "allocs" is the
+// number of heap allocations per tick, which must stay at zero.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "BenchSupport.h"
 #include "core/SimulationVariables.h"
 #include "machines/MachineRig.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* CountedAllocation(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-// Every allocation of the benchmark program is counted.
-void* operator new(std::size_t size) { return CountedAllocation(size); }
-void* operator new[](std::size_t size) { return CountedAllocation(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,9 +29,9 @@ void BM_MachineSteps_HoistingBothPumps(benchmark::State& state) {
   console.DWThrottle = console.MP1Throttle = console.MP2Throttle = 965.0;
   for (int i = 0; i < 60; ++i) Tick();
 
+  BenchSupport::SilencedStdout quiet;
   auto& dw = data.State.Drawworks;
-  long ticks = 0;
-  const long before = allocations.load();
+  const long before = BenchSupport::Allocations();
   for (auto _ : state) {
     // Back to 75 ft well before the crown, so every tick hoists.
     if (dw.HookHeight > 130.0f) {
@@ -61,10 +40,9 @@ void BM_MachineSteps_HoistingBothPumps(benchmark::State& state) {
     }
     Tick();
     benchmark::ClobberMemory();
-    ++ticks;
   }
-  state.counters["allocs_per_tick"] =
-      ticks > 0 ? static_cast<double>(allocations.load() - before) / static_cast<double>(ticks) : 0.0;
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before),
+                                                benchmark::Counter::kAvgIterations);
   state.counters["elements"] = data.State.TorqueDrag.ElementCount;
   state.counters["gpm"] = data.State.Pumps.TotalFlow;
   if (dw.BlockDirection != 1) state.SkipWithError("the block was not hoisting");

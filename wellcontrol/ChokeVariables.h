@@ -18,4 +18,7 @@ struct ChokeStateType {
   std::int32_t GaugesProblems_ChokePosition = 0;          // choke position gauge reads 0
 
   float FullChokeArea = 0.0f;  // in2, open flow area of one choke (flow start-up)
+
+  float ChokePanelStrokes1 = 0.0f;  // strokes of pump 1 for the panel counter
+  float ChokePanelStrokes2 = 0.0f;  // strokes of pump 2
 };

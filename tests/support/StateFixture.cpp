@@ -91,11 +91,9 @@ void WorkDirTest::TearDown() {
 }
 
 nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree) {
-  const std::string text = JsonDocument::Dump(tree);
-  std::FILE* f = std::fopen("test.json", "wb");
-  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  std::string reason;
+  if (!JsonDocument::WriteFile(tree, "test.json", reason))
+    return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
   JsonDocument::Json parsed;
   JsonDocument::Parse(ReadTextFile("test.json"), parsed);
   return parsed;
