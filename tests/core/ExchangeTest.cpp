@@ -105,7 +105,7 @@ TEST_F(ExchangeSimulate, ClosedPortFailsAndLeavesNoDocument) {
 
 // Each failing reply stops the pass where it fails, with one error line.
 TEST_F(ExchangeSimulate, FailingRepliesFailThePass) {
-  const std::string doc = "{\"a\": 1}";
+  const std::string& Silence = TestSupport::ScriptedKeyValueServer::Silence;
   struct Row {
     const char* name;
     std::vector<std::string> replies;
@@ -115,10 +115,18 @@ TEST_F(ExchangeSimulate, FailingRepliesFailThePass) {
   const std::vector<Row> rows = {
       {"SET error reply", {"-ERR denied\r\n"}, {"SET"}, {"Error: SET data: ERR denied", " write ends"}},
       {"SET dropped", {""}, {"SET"}, {"Error: SET data: *", " write ends"}},
+      // Only the status reply OK means stored.
+      {"SET answered with an integer", {":1\r\n"}, {"SET"}, {"Error: SET data: unexpected reply", " write ends"}},
+      {"SET answered with another status", {"+QUEUED\r\n"}, {"SET"},
+       {"Error: SET data: unexpected reply", " write ends"}},
+      // A hung server: the command gives up after the link's time limit.
+      {"SET never answered", {Silence}, {"SET"}, {"Error: SET data: no reply within 2 s", " write ends"}},
       {"GET nil", {"+OK\r\n", "$-1\r\n"}, {"SET", "GET"}, {"* chars written", " write ends", "Error: GET data: no value"}},
       {"GET error reply", {"+OK\r\n", "-ERR gone\r\n"}, {"SET", "GET"},
        {"* chars written", " write ends", "Error: GET data: ERR gone"}},
       {"GET dropped", {"+OK\r\n", ""}, {"SET", "GET"}, {"* chars written", " write ends", "Error: GET data: *"}},
+      {"GET never answered", {"+OK\r\n", Silence}, {"SET", "GET"},
+       {"* chars written", " write ends", "Error: GET data: no reply within 2 s"}},
       {"GET not a string", {"+OK\r\n", ":5\r\n"}, {"SET", "GET"},
        {"* chars written", " write ends", "Error: GET data: unexpected reply"}},
       {"text read back is not JSON", {"+OK\r\n", Bulk("{\"a\":")}, {"SET", "GET"},
