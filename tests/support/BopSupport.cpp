@@ -7,8 +7,13 @@
 
 #include "core/SimulationVariables.h"
 #include "support/ReferenceRig.h"
+#include "wellcontrol/AnnularMain.h"
+#include "wellcontrol/BlindRamsMain.h"
 #include "wellcontrol/BopFunctions.h"
 #include "wellcontrol/BopMain.h"
+#include "wellcontrol/ChokeControlMain.h"
+#include "wellcontrol/LineValvesMain.h"
+#include "wellcontrol/PipeRamsMain.h"
 
 namespace BopSupport {
 
@@ -79,6 +84,22 @@ int StrokeToEnd(std::int32_t record, int limit) {
     if (p.Group.Done == 1) return calls;
   }
   return limit + 1;
+}
+
+void Tick() {
+  BOP::BopStack_Step();
+  AnnularMain::Annular_Step();
+  PipeRams1Main::PipeRams1_Step();
+  PipeRams2Main::PipeRams2_Step();
+  BlindRamsMain::BlindRams_Step();
+  ChokeLineMain::ChokeLine_Step();
+  KillLineMain::KillLine_Step();
+  ChokeControlMain::ChokeControl_Step();
+}
+
+void Ticks(int count) {
+  QuietStdout quiet;
+  for (int i = 0; i < count; ++i) Tick();
 }
 
 QuietStdout::QuietStdout() {

@@ -32,6 +32,14 @@ void Solve(std::int32_t record);
 // Solves until the stroke ends; the number of calls (limit + 1 if it never ends).
 int StrokeToEnd(std::int32_t record, int limit = 5000);
 
+// One 0.1 s tick of the BOP components, in this order: the accumulator
+// unit, the six functions in record order (annular, upper rams, lower rams,
+// blind/shear rams, choke line, kill line), the hydraulic choke panel.
+// Functions moving in one tick share the bottles in this order.
+void Tick();
+// Ticks with standard output discarded.
+void Ticks(int count);
+
 // Standard output discarded while it lives (the unit prints every step).
 class QuietStdout {
  public:
