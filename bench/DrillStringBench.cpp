@@ -3,54 +3,20 @@
 // joints, to show the cost grows with the joint count.
 // The counter "allocs" is the number of heap allocations per step.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <atomic>
+#include "BenchSupport.h"
+
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include "core/SimulationVariables.h"
 #include "core/Simulator.h"
 #include "drillstring/TorqueDrag.h"
+#include "operations/COperationScenariosSettings.h"
 #include "support/ReferenceRig.h"
 
 namespace {
-std::atomic<long> allocations{0};
-}
-
-// The counting allocator hands out malloc memory, so its delete frees it.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
-// Sends standard output to /dev/null while it lives.
-struct SilencedStdout {
-  int saved = -1;
-  SilencedStdout() {
-    std::fflush(stdout);
-    saved = ::dup(1);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::close(null);
-  }
-  ~SilencedStdout() {
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-  }
-};
 
 // A working directory of its own holding the bit data file, while it lives.
 struct BitFileDirectory {
@@ -74,14 +40,10 @@ struct BitFileDirectory {
 // both pumps circulating 10 ppg mud.
 void StartRig() {
   Simulator::Init_Modules();
+  COperationScenariosSettings::SetDefaultValues();
   auto& s = data.State;
   s.unitySignals.TdsConnectionModes = 31;
-  s.unitySignals.TdsElevatorModes = 33;
   s.unitySignals.Slips = 4;
-  s.unitySignals.Ibop = 28;
-  s.unitySignals.SafetyValve = 5;
-  s.OperationScenario.KellyConnection = 5;
-  s.OperationScenario.ElevatorConnection = 8;
   s.Drawworks.HookHeightOutput = 24.85f + 0.75f;  // stick-up 0.75 ft
   s.TopDrive.Rpm = 120.0f;
   s.MudSystem.StringFlowRate = 263.55;
@@ -90,7 +52,7 @@ void StartRig() {
 }
 
 void RunSteps(benchmark::State& state) {
-  SilencedStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   BitFileDirectory bitFile;
   for (int k = 0; k < 10; ++k) TD_MainCalculations();
   // Every step drills from the same hole with the same bit, so the load and
@@ -98,7 +60,7 @@ void RunSteps(benchmark::State& state) {
   auto& td = data.State.TorqueDrag;
   const TD_WellSection bottom = td.WellSections(td.WellSectionCount);
   const double depth = td.TotalDepth, vertical = td.TotalVerticalDepth;
-  const long before = allocations.load();
+  const long before = BenchSupport::Allocations();
   for (auto _ : state) {
     TD_MainCalculations();
     benchmark::DoNotOptimize(td.HookLoad);
@@ -108,7 +70,7 @@ void RunSteps(benchmark::State& state) {
     data.State.ROP.ToothWear = 0.0;
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["joints"] = data.State.TorqueDrag.ElementCount;
   state.counters["rop"] = data.State.ROP.Rop;
 }

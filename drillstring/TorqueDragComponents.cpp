@@ -3,7 +3,8 @@
 #include "core/CError.h"
 #include "core/SimulationVariables.h"
 #include "drillstring/TorqueDrag.h"
-#include "operations/OperationAccessors.h"
+#include "operations/OperationScenariosModule.h"
+#include "operations/UnitySignalsModule.h"
 
 using namespace TorqueDrag;
 

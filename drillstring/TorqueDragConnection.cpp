@@ -7,7 +7,9 @@
 
 #include "core/SimulationVariables.h"
 #include "drillstring/TorqueDrag.h"
-#include "operations/OperationAccessors.h"
+#include "operations/OperationScenariosModule.h"
+#include "operations/SoftwareInputsModule.h"
+#include "operations/UnitySignalsModule.h"
 
 using namespace TorqueDrag;
 

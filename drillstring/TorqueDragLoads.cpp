@@ -8,7 +8,7 @@
 #include "core/FrontEndRecords.h"
 #include "core/SimulationVariables.h"
 #include "drillstring/TorqueDrag.h"
-#include "operations/OperationAccessors.h"
+#include "operations/UnitySignalsModule.h"
 
 using namespace TorqueDrag;
 

@@ -8,7 +8,9 @@
 #include "drillstring/TorqueDrag.h"
 #include "hydraulics/pressure/MudPropertyCalculators.h"
 #include "hydraulics/transport/DownHoleModule.h"
-#include "operations/OperationAccessors.h"
+#include "operations/OperationScenariosModule.h"
+#include "operations/SoftwareInputsModule.h"
+#include "operations/UnitySignalsModule.h"
 
 using namespace TorqueDrag;
 

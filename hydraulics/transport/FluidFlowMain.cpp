@@ -1,10 +1,13 @@
 #include "hydraulics/transport/FluidFlowMain.h"
 
 #include "drillstring/TorqueDrag.h"
+#include "mudsystem/MudSystemStartUp.h"
 
 namespace FluidFlowMain {
 
 void FluidFlow_Init() {
+  // The mud column starts in normal circulation.
+  NormalCirculation_StartUp();
   // The drill string and the well as it sees them, built last.
   TD_StartUp();
   TD_WellReadData();

@@ -123,8 +123,8 @@ class ShortJointsBopTest : public TestSupport::StateTest {
                                      .Grade = FixedString<1>("G")};
     TestSupport::BeginCaptureStdout();
     Simulator::Init_Modules();
-    TestSupport::EndCaptureStdout();
     DrillStringTest::ApplyOperationDefaults();
+    TestSupport::EndCaptureStdout();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/CLinkage.h"
 #include "core/Simulator.h"
+#include "operations/COperationScenariosSettings.h"
 #include "support/ReferenceRig.h"
 
 namespace DrillStringTest {
@@ -20,16 +21,7 @@ void CaptureReports() {
   SubscribeErrorMessage(Collect);
 }
 
-void ApplyOperationDefaults() {
-  auto& s = data.State;
-  s.unitySignals.TdsConnectionModes = 30;
-  s.unitySignals.TdsElevatorModes = 33;
-  s.unitySignals.Slips = 1;
-  s.unitySignals.Ibop = 28;
-  s.unitySignals.SafetyValve = 5;
-  s.OperationScenario.KellyConnection = 5;
-  s.OperationScenario.ElevatorConnection = 8;
-}
+void ApplyOperationDefaults() { COperationScenariosSettings::SetDefaultValues(); }
 
 namespace {
 void Start() {

@@ -14,7 +14,7 @@
 
 namespace DrillStringTest {
 
-// The rig-floor signals at their start values.
+// The rig-floor signals at their start values (the operation defaults).
 void ApplyOperationDefaults();
 
 // Loads the reference rig, runs the inits and applies the defaults.

@@ -155,8 +155,8 @@ TEST_F(PlacementTest, LongStringLandsAtTheFirstStep) {
   sub.ComponentLength = 13.0;
   TestSupport::BeginCaptureStdout();
   Simulator::Init_Modules();
-  TestSupport::EndCaptureStdout();
   DrillStringTest::ApplyOperationDefaults();
+  TestSupport::EndCaptureStdout();
   Step();
   EXPECT_NEAR(Element(1).LowerDepthLanded, 10000.0, 1e-9);
   EXPECT_NEAR(Element(1).LowerDepth, 10000.0, 1e-9);

@@ -1,8 +1,11 @@
 #include "support/StateFixture.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <type_traits>
 #include <sstream>
+#include <utility>
 #include <unistd.h>
 
 #include "core/JsonDocument.h"
@@ -15,7 +18,19 @@ std::vector<ResetFn>& Resets() {
   static std::vector<ResetFn> resets;
   return resets;
 }
-void RecordSleep(std::int64_t ms) { SleepRecord::Pauses().push_back(ms); }
+SleepRecord::PauseCallback& Callback() {
+  static SleepRecord::PauseCallback callback;
+  return callback;
+}
+void RecordSleep(std::int64_t ms) {
+  std::vector<std::int64_t>& pauses = SleepRecord::Pauses();
+  if (pauses.size() >= SleepRecord::Limit) {
+    ADD_FAILURE() << "more than " << SleepRecord::Limit << " pauses: a motion that never ends";
+    throw SleepRecord::LimitReached();
+  }
+  pauses.push_back(ms);
+  if (Callback()) Callback()(ms);
+}
 }  // namespace
 
 bool RegisterReset(ResetFn fn) {
@@ -28,15 +43,40 @@ void ResetAll() {
   for (ResetFn fn : Resets()) fn();
 }
 
+namespace {
+// A stretch that holds more than plain data (growable arrays) is skipped.
+template <typename... Records>
+void Fill(Records&... records) {
+  auto one = [](auto& record) {
+    if constexpr (std::is_trivially_copyable_v<std::remove_reference_t<decltype(record)>>)
+      std::memset(static_cast<void*>(&record), kFillByte, sizeof record);
+  };
+  (one(records), ...);
+}
+}  // namespace
+
+void FillNonZero() {
+  auto& s = data.State;
+  Fill(data.Warnings, data.Equipments);
+  Fill(s.OperationHeadConstants, s.OperationScenario, s.notifications, s.permissions, s.unitySignals,
+       s.softwareInputs, s.BOP, s.Choke, s.Drawworks, s.MudSystem, s.MUD, s.Pumps, s.RotaryTable, s.TopDrive,
+       s.FluidFlow, s.ROP, s.FlowGeometry, s.TorqueDrag);
+}
+
 std::vector<std::int64_t>& SleepRecord::Pauses() {
   static std::vector<std::int64_t> pauses;
   return pauses;
 }
+void SleepRecord::OnPause(PauseCallback callback) { Callback() = std::move(callback); }
 void SleepRecord::Install() {
   Pauses().clear();
+  Callback() = nullptr;
   Platform::SetSleeper(RecordSleep);
 }
-void SleepRecord::Uninstall() { Platform::SetSleeper(nullptr); }
+void SleepRecord::Uninstall() {
+  Platform::SetSleeper(nullptr);
+  Callback() = nullptr;
+}
 
 void BeginCaptureStdout() {
   std::fflush(stdout);
@@ -73,11 +113,9 @@ void WorkDirTest::TearDown() {
 }
 
 nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree) {
-  const std::string text = JsonDocument::Dump(tree);
-  std::FILE* f = std::fopen("test.json", "wb");
-  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  std::string reason;
+  if (!JsonDocument::WriteFile(tree, "test.json", reason))
+    return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
   JsonDocument::Json parsed;
   JsonDocument::Parse(ReadTextFile("test.json"), parsed);
   return parsed;
