@@ -90,9 +90,50 @@ void TD_MainCalculations() {
 
 namespace {
 
-// Inclination, section type and radius of element e from its upper end.
-void PlaceInWellPath(TD_StringElement& e) {
-  const auto& td = data.State.TorqueDrag;
+// Finds the well section that holds a depth strictly inside it. The
+// sections of a well follow each other without overlap, so a depth lies in
+// at most one, and going up the string the section never comes later: the
+// search goes on from where the joint below was found. Sections out of that
+// order are searched whole, the last that holds the depth counting.
+class SectionFinder {
+ public:
+  SectionFinder() : sections_(data.State.TorqueDrag.WellSections) {
+    count_ = std::min(data.State.TorqueDrag.WellSectionCount, static_cast<std::int32_t>(sections_.Size()));
+    for (std::int32_t k = 1; k <= count_; ++k) {
+      const bool inOrder = sections_(k).MdAtStart <= sections_(k).MdAtEnd &&
+                           (k == count_ || sections_(k).MdAtEnd <= sections_(k + 1).MdAtStart);
+      if (!inOrder) ordered_ = false;
+    }
+    next_ = count_;
+  }
+
+  const TD_WellSection* Find(double d) {
+    if (!ordered_) {
+      const TD_WellSection* found = nullptr;
+      for (std::int32_t k = 1; k <= count_; ++k) {
+        if (sections_(k).MdAtStart < d && d < sections_(k).MdAtEnd) found = &sections_(k);
+      }
+      return found;
+    }
+    if (!(d <= lastDepth_)) next_ = count_;  // a joint that does not rise: start over
+    lastDepth_ = d;
+    while (next_ > 1 && !(sections_(next_).MdAtStart < d)) --next_;
+    if (next_ < 1) return nullptr;
+    const TD_WellSection& s = sections_(next_);
+    return (s.MdAtStart < d && d < s.MdAtEnd) ? &s : nullptr;
+  }
+
+ private:
+  const AllocArray1<TD_WellSection>& sections_;
+  std::int32_t count_ = 0;
+  std::int32_t next_ = 0;
+  bool ordered_ = true;
+  double lastDepth_ = 0.0;
+};
+
+// Inclination, section type and radius of element e from its upper end; an
+// upper end in no section (on a boundary, below the last) keeps them.
+void PlaceInWellPath(TD_StringElement& e, SectionFinder& sections) {
   const double d = e.UpperDepth;
   if (d < 0.0) {
     e.SectionType = 0;
@@ -100,68 +141,64 @@ void PlaceInWellPath(TD_StringElement& e) {
     e.LowerInclination = 0.0;
     return;
   }
-  for (const TD_WellSection& s : td.WellSections) {
-    if (!(s.MdAtStart < d && d < s.MdAtEnd)) continue;
-    e.SectionType = s.SectionType;
-    switch (s.SectionType) {
-      case 0:
-        e.UpperInclination = e.LowerInclination = s.EndAngle;
-        break;
-      case 1:
-        e.SectionRadius = s.Radius;
-        e.UpperInclination = s.StartAngle + (e.UpperDepth - s.MdAtStart) / s.Radius;
-        e.LowerInclination = s.StartAngle + (e.LowerDepth - s.MdAtStart) / s.Radius;
-        break;
-      case 2:
-        e.SectionRadius = s.Radius;
-        e.UpperInclination = s.StartAngle - (e.UpperDepth - s.MdAtStart) / s.Radius;
-        e.LowerInclination = s.StartAngle - (e.LowerDepth - s.MdAtStart) / s.Radius;
-        break;
-      default:
-        break;
-    }
+  const TD_WellSection* found = sections.Find(d);
+  if (found == nullptr) return;
+  const TD_WellSection& s = *found;
+  e.SectionType = s.SectionType;
+  switch (s.SectionType) {
+    case 0:
+      e.UpperInclination = e.LowerInclination = s.EndAngle;
+      break;
+    case 1:
+      e.SectionRadius = s.Radius;
+      e.UpperInclination = s.StartAngle + (e.UpperDepth - s.MdAtStart) / s.Radius;
+      e.LowerInclination = s.StartAngle + (e.LowerDepth - s.MdAtStart) / s.Radius;
+      break;
+    case 2:
+      e.SectionRadius = s.Radius;
+      e.UpperInclination = s.StartAngle - (e.UpperDepth - s.MdAtStart) / s.Radius;
+      e.LowerInclination = s.StartAngle - (e.LowerDepth - s.MdAtStart) / s.Radius;
+      break;
+    default:
+      break;
   }
 }
 
 // The casing, liner, open hole and bit hole as open intervals of depth, in
 // the order the string looks them up; a zero-length liner or hole is none.
 struct HoleInterval {
-  bool present = false;
   double top = 0.0, bottom = 0.0, diameter = 0.0;
 };
 struct HoleIntervals {
-  HoleInterval casing, liner, openHole, bitHole;
-};
+  HoleInterval list[4];
+  int count = 0;
 
-template <typename T>
-HoleInterval IntervalOf(const DynamicArrayType<T>& list, bool needLength, double diameter) {
-  if (list.Length() < 1) return {};
-  const T& w = list(1);
-  return {.present = !needLength || w.Length != 0.0, .top = w.TopDepth, .bottom = w.BottomDepth, .diameter = diameter};
-}
+  template <typename T>
+  void Add(const DynamicArrayType<T>& elements, bool needLength, double T::*diameter) {
+    if (elements.Length() < 1) return;
+    const T& w = elements(1);
+    if (needLength && w.Length == 0.0) return;
+    list[count++] = {.top = w.TopDepth, .bottom = w.BottomDepth, .diameter = w.*diameter};
+  }
+};
 
 HoleIntervals CurrentHole() {
   const auto& td = data.State.TorqueDrag;
   HoleIntervals h;
-  if (td.CasingElements.Length() >= 1) h.casing = IntervalOf(td.CasingElements, false, td.CasingElements(1).Id);
-  if (td.LinerElements.Length() >= 1) h.liner = IntervalOf(td.LinerElements, true, td.LinerElements(1).Id);
-  if (td.OpenHoleElements.Length() >= 1) {
-    h.openHole = IntervalOf(td.OpenHoleElements, true, td.OpenHoleElements(1).Diameter);
-  }
-  if (td.BitHoleElements.Length() >= 1)
-    h.bitHole = IntervalOf(td.BitHoleElements, true, td.BitHoleElements(1).Diameter);
+  h.Add(td.CasingElements, false, &TD_WellElement::Id);
+  h.Add(td.LinerElements, true, &TD_WellElement::Id);
+  h.Add(td.OpenHoleElements, true, &TD_HoleElement::Diameter);
+  h.Add(td.BitHoleElements, true, &TD_HoleElement::Diameter);
   return h;
 }
-
-bool Holds(const HoleInterval& h, double d) { return h.present && h.top < d && d < h.bottom; }
 
 // Diameter of the casing, liner or hole around the element's upper end;
 // outside all of them the element keeps what it had.
 void PlaceInHole(TD_StringElement& e, const HoleIntervals& hole) {
   const double d = e.UpperDepth;
-  for (const HoleInterval* h : {&hole.casing, &hole.liner, &hole.openHole, &hole.bitHole}) {
-    if (Holds(*h, d)) {
-      e.HoleDiameter = h->diameter;
+  for (int k = 0; k < hole.count; ++k) {
+    if (hole.list[k].top < d && d < hole.list[k].bottom) {
+      e.HoleDiameter = hole.list[k].diameter;
       return;
     }
   }
@@ -261,6 +298,7 @@ void TD_DrillStemConfiguration() {
   // Each joint hangs from the one below it in every system; then its
   // inclination and hole follow from its upper end.
   const HoleIntervals hole = CurrentHole();
+  SectionFinder sections;
   for (std::int32_t k = 1; k <= n; ++k) {
     TD_StringElement& e = el(k);
     if (k > 1) {
@@ -272,7 +310,7 @@ void TD_DrillStemConfiguration() {
       e.LowerDepth = below.UpperDepth;
       e.UpperDepth = e.LowerDepth - e.JointLength;
     }
-    PlaceInWellPath(e);
+    PlaceInWellPath(e, sections);
     PlaceInHole(e, hole);
     SetSideForceFactor(e);
   }

@@ -23,28 +23,23 @@ void CaptureReports() {
 
 void ApplyOperationDefaults() { COperationScenariosSettings::SetDefaultValues(); }
 
-namespace {
-void Start() {
+void StartReferenceRig(const std::function<void()>& configure) {
+  ReferenceRig::Load();
+  if (configure) configure();
   TestSupport::BeginCaptureStdout();
   Simulator::Init_Modules();
   ApplyOperationDefaults();
   TestSupport::EndCaptureStdout();
 }
-}  // namespace
-
-void StartReferenceRig() {
-  ReferenceRig::Load();
-  Start();
-}
 
 void StartDeviatedRig() {
-  ReferenceRig::Load();
-  auto& path = data.Configuration.Path;
-  path.SetItemCount(3);
-  path.Items(1) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 5000.0, .MeasuredDepth = 5000.0};
-  path.Items(2) = {.HoleType = 1, .FinalAngle = 30.0, .TotalLength = 1000.0, .MeasuredDepth = 6000.0};
-  path.Items(3) = {.HoleType = 0, .FinalAngle = 30.0, .TotalLength = 4000.0, .MeasuredDepth = 10000.0};
-  Start();
+  StartReferenceRig([] {
+    auto& path = data.Configuration.Path;
+    path.SetItemCount(3);
+    path.Items(1) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 5000.0, .MeasuredDepth = 5000.0};
+    path.Items(2) = {.HoleType = 1, .FinalAngle = 30.0, .TotalLength = 1000.0, .MeasuredDepth = 6000.0};
+    path.Items(3) = {.HoleType = 0, .FinalAngle = 30.0, .TotalLength = 4000.0, .MeasuredDepth = 10000.0};
+  });
 }
 
 void Step(int count) {

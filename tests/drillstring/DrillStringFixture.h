@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace DrillStringTest {
 // The rig-floor signals at their start values (the operation defaults).
 void ApplyOperationDefaults();
 
-// Loads the reference rig, runs the inits and applies the defaults.
-void StartReferenceRig();
+// Loads the reference rig, changes it by `configure` if given, runs the
+// inits and applies the defaults.
+void StartReferenceRig(const std::function<void()>& configure = nullptr);
 
 // The reference rig on a deviated path: vertical to 5,000 ft, a 30 degree
 // build over 1,000 ft, then a 30 degree tangent to 10,000 ft measured.
