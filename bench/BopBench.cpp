@@ -4,13 +4,14 @@
 // a whole BOP tick with a ram mid-stroke, and the choke panel moving a choke.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "core/Platform.h"
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
 #include "support/BopSupport.h"
-#include "wellcontrol/BopFunctions.h"
 #include "wellcontrol/AnnularMain.h"
 #include "wellcontrol/BlindRamsMain.h"
+#include "wellcontrol/BopFunctions.h"
 #include "wellcontrol/BopMain.h"
 #include "wellcontrol/ChokeControlMain.h"
 #include "wellcontrol/LineValvesMain.h"
@@ -33,7 +34,7 @@ void FreshUnit() {
 void BM_BopStackStep_AtRest(benchmark::State& state) {
   FreshUnit();
   data.State.BOP.BopProblems_AccumulatorPumpFail = 0;
-  BopSupport::QuietStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) BOP::BopStack_Step();
   benchmark::DoNotOptimize(data.State.BOP.ManifoldPressure);
 }
@@ -99,7 +100,7 @@ void BM_FunctionSteps_AtRest(benchmark::State& state) {
   NoPauses noPauses;
   FreshUnit();
   BopSupport::Ticks(3);  // every function ready, after a first stroke-free step
-  BopSupport::QuietStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) FunctionSteps();
   benchmark::DoNotOptimize(data.State.BOP.UpperRams.Ready);
 }
@@ -115,7 +116,7 @@ void BM_Tick_RamMidStroke(benchmark::State& state) {
   BopSupport::Ticks(20);
   BopFunctionRecord& r = b.Functions(BOP::UpperRamsRecord);
   const float volume = b.AccumulatorVolume, pressure = b.AccumulatorPressure, delivered = r.BottleVolume;
-  BopSupport::QuietStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) {
     r.BottleVolume = delivered;
     b.AccumulatorVolume = volume;

@@ -33,6 +33,9 @@ struct ChokeStateType {
 
   float FullChokeArea = 0.0f;  // in2, open flow area of one choke (flow start-up)
 
+  float ChokePanelStrokes1 = 0.0f;  // strokes of pump 1 for the panel counter
+  float ChokePanelStrokes2 = 0.0f;  // strokes of pump 2
+
   Array1<HydraulicChokeState, 2> HydraulicChokes;
 
   // Panel air pump and actuator.

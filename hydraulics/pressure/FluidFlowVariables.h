@@ -19,4 +19,6 @@ struct FluidFlowStateType {
   // Delayed gauges, psi: 1 standpipe, 2 casing, 3 bottom hole, 5 shoe,
   // 6 below the BOP.
   Array1<float, 6> PressureGauges;
+
+  float PumpDeadHeadVolume = 0.0f;  // gal compressed by a pump with no discharge path
 };

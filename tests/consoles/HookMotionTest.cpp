@@ -1,6 +1,7 @@
 // The scripted scenarios move the hook in visible 0.2 ft steps with a 100 ms
 // pause after each; the motion must always end, on the target.
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <cmath>
 #include <cstdint>
@@ -9,25 +10,23 @@
 #include <vector>
 
 #include "consoles/CHook.h"
-#include "core/Platform.h"
 #include "core/SimulationVariables.h"
 #include "support/StateFixture.h"
 
 namespace {
 
-// Sleeper that records each pause with the fixture and the height shown
-// during it, and lets a test act as the front-end during pause `actAt`.
+// The heights shown during each pause, taken by the shared recorder's
+// callback, which also lets a test act as the front-end during pause `actAt`.
 struct Motion {
   static std::vector<float>& Shown() {
     static std::vector<float> shown;
     return shown;
   }
-  static inline int actAt = 0;
+  static inline std::size_t actAt = 0;
   static inline void (*act)() = nullptr;
-  static void Sleep(std::int64_t ms) {
-    TestSupport::SleepRecord::Pauses().push_back(ms);
+  static void OnPause(std::int64_t) {
     Shown().push_back(data.Equipments.Hook.HookHeight);
-    if (act && static_cast<int>(Shown().size()) == actAt) act();
+    if (act && Shown().size() == actAt) act();
   }
 };
 
@@ -38,7 +37,7 @@ class HookMotionTest : public TestSupport::StateTest {
     Motion::Shown().clear();
     Motion::act = nullptr;
     Motion::actAt = 0;
-    Platform::SetSleeper(Motion::Sleep);
+    TestSupport::SleepRecord::OnPause(Motion::OnPause);
   }
   static float& Height() { return data.Equipments.Hook.HookHeight; }
   static float& Snapshot() { return data.Equipments.Hook.HookHeight_S; }
@@ -182,4 +181,23 @@ TEST_F(HookMotionTest, SetHookHeightIsImmediate) {
   EXPECT_EQ(Height(), 55.5f);
   EXPECT_EQ(Snapshot(), 3.0f);
   EXPECT_TRUE(Pauses().empty());
+}
+
+// A front-end that keeps the snapshot one step ahead of the hook would move it
+// for ever: the recorder's limit fails the test and ends the motion.
+void ChaseASnapshotThatKeepsMoving() {
+  data.Equipments.Hook.HookHeight_S = 1.0f;
+  TestSupport::SleepRecord::OnPause(
+      [](std::int64_t) { data.Equipments.Hook.HookHeight_S = data.Equipments.Hook.HookHeight + 1.0f; });
+  try {
+    CHook::Update_HookHeight_From_Snapshot();
+  } catch (const TestSupport::SleepRecord::LimitReached&) {
+  }
+}
+
+TEST_F(HookMotionTest, MotionThatNeverEndsFailsAtThePauseLimit) {
+  EXPECT_NONFATAL_FAILURE(ChaseASnapshotThatKeepsMoving(), "more than 10000 pauses");
+  EXPECT_EQ(Pauses().size(), TestSupport::SleepRecord::Limit);
+  // 10,000 steps of 0.2 ft from zero, in single precision.
+  EXPECT_NEAR(Height(), 2000.0f, 1.0f);
 }

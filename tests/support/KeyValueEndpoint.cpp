@@ -7,9 +7,7 @@
 
 #include <hiredis/hiredis.h>
 
-namespace RedisLinkEndpoint {
-extern int port;
-}
+#include "core/RedisLink.h"
 
 namespace TestSupport {
 namespace {

@@ -32,6 +32,17 @@ std::size_t ParseCommand(const std::string& buf, std::string& name) {
   }
   return pos;
 }
+
+// Reads and ignores whatever comes until the client closes (bounded, so a
+// client that never gives up cannot keep the test waiting).
+void HoldUntilClosed(int fd) {
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, kPollMs) <= 0) return;
+    char chunk[4096];
+    if (::recv(fd, chunk, sizeof chunk, 0) <= 0) return;
+  }
+}
 }  // namespace
 
 ScriptedKeyValueServer::ScriptedKeyValueServer(std::vector<std::string> replies) : script(std::move(replies)) {
@@ -83,6 +94,10 @@ void ScriptedKeyValueServer::Serve() {
     received.push_back(name);
     const std::string& reply = script[next++];
     if (reply.empty()) break;  // drop the connection instead of answering
+    if (reply == Silence) {
+      HoldUntilClosed(fd);
+      break;
+    }
     if (::send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) < 0) break;
   }
   ::close(fd);

@@ -10,6 +10,10 @@
 namespace TestSupport {
 
 struct ScriptedKeyValueServer {
+  // A reply that never comes: the command is read and the connection held
+  // open, unanswered, until the client gives up and closes it.
+  static inline const std::string Silence{"\0silence", 8};
+
   // Replies in command order; an empty reply, or running out, drops the
   // connection unanswered.
   explicit ScriptedKeyValueServer(std::vector<std::string> replies);

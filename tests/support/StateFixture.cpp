@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 #include <unistd.h>
 
 #include "core/JsonDocument.h"
@@ -15,7 +16,19 @@ std::vector<ResetFn>& Resets() {
   static std::vector<ResetFn> resets;
   return resets;
 }
-void RecordSleep(std::int64_t ms) { SleepRecord::Pauses().push_back(ms); }
+SleepRecord::PauseCallback& Callback() {
+  static SleepRecord::PauseCallback callback;
+  return callback;
+}
+void RecordSleep(std::int64_t ms) {
+  std::vector<std::int64_t>& pauses = SleepRecord::Pauses();
+  if (pauses.size() >= SleepRecord::Limit) {
+    ADD_FAILURE() << "more than " << SleepRecord::Limit << " pauses: a motion that never ends";
+    throw SleepRecord::LimitReached();
+  }
+  pauses.push_back(ms);
+  if (Callback()) Callback()(ms);
+}
 }  // namespace
 
 bool RegisterReset(ResetFn fn) {
@@ -32,11 +45,16 @@ std::vector<std::int64_t>& SleepRecord::Pauses() {
   static std::vector<std::int64_t> pauses;
   return pauses;
 }
+void SleepRecord::OnPause(PauseCallback callback) { Callback() = std::move(callback); }
 void SleepRecord::Install() {
   Pauses().clear();
+  Callback() = nullptr;
   Platform::SetSleeper(RecordSleep);
 }
-void SleepRecord::Uninstall() { Platform::SetSleeper(nullptr); }
+void SleepRecord::Uninstall() {
+  Platform::SetSleeper(nullptr);
+  Callback() = nullptr;
+}
 
 void BeginCaptureStdout() {
   std::fflush(stdout);
@@ -73,11 +91,9 @@ void WorkDirTest::TearDown() {
 }
 
 nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree) {
-  const std::string text = JsonDocument::Dump(tree);
-  std::FILE* f = std::fopen("test.json", "wb");
-  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  std::string reason;
+  if (!JsonDocument::WriteFile(tree, "test.json", reason))
+    return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
   JsonDocument::Json parsed;
   JsonDocument::Parse(ReadTextFile("test.json"), parsed);
   return parsed;

@@ -3,8 +3,11 @@
 // recorded instead of waited.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,11 +25,23 @@ bool RegisterReset(ResetFn fn);
 // Resets `data` and every registered module record to the initial image.
 void ResetAll();
 
-// Sleep recorder: returns at once and keeps every requested pause.
+// Sleep recorder: returns at once and keeps every requested pause. A motion
+// that never ends would grow the record without bound, so the pause past
+// Limit fails the test and ends the motion by throwing LimitReached (the test
+// body reports it; a test that provokes it on purpose catches it).
 struct SleepRecord {
+  static constexpr std::size_t Limit = 10000;
+  struct LimitReached : std::runtime_error {
+    LimitReached() : std::runtime_error("more than 10000 pauses: a motion that never ends") {}
+  };
+  // Runs after each recorded pause (Pauses().back() is the new one), on the
+  // thread that paused: a test acts there as the front-end or counts pauses.
+  using PauseCallback = std::function<void(std::int64_t milliseconds)>;
+
   static std::vector<std::int64_t>& Pauses();  // milliseconds, in call order
-  static void Install();
-  static void Uninstall();
+  static void OnPause(PauseCallback callback);  // an empty callback clears it
+  static void Install();                        // clears the pauses and the callback
+  static void Uninstall();                      // real sleeps again; clears the callback
 };
 
 // Standard output capture (flushes the C stream around the capture).

@@ -1,0 +1,5 @@
+#include "hydraulics/pressure/KickVariablesModule.h"
+
+namespace KickVariablesModule {
+KickVariablesType KickVariables;
+}
