@@ -9,13 +9,9 @@
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
 #include "support/BopSupport.h"
-#include "wellcontrol/AnnularMain.h"
-#include "wellcontrol/BlindRamsMain.h"
 #include "wellcontrol/BopFunctions.h"
 #include "wellcontrol/BopMain.h"
 #include "wellcontrol/ChokeControlMain.h"
-#include "wellcontrol/LineValvesMain.h"
-#include "wellcontrol/PipeRamsMain.h"
 
 namespace {
 
@@ -87,21 +83,12 @@ struct NoPauses {
   ~NoPauses() { Platform::SetSleeper(old); }
 };
 
-void FunctionSteps() {
-  AnnularMain::Annular_Step();
-  PipeRams1Main::PipeRams1_Step();
-  PipeRams2Main::PipeRams2_Step();
-  BlindRamsMain::BlindRams_Step();
-  ChokeLineMain::ChokeLine_Step();
-  KillLineMain::KillLine_Step();
-}
-
 void BM_FunctionSteps_AtRest(benchmark::State& state) {
   NoPauses noPauses;
   FreshUnit();
   BopSupport::Ticks(3);  // every function ready, after a first stroke-free step
   BenchSupport::SilencedStdout quiet;
-  for (auto _ : state) FunctionSteps();
+  for (auto _ : state) BopSupport::FunctionSteps();
   benchmark::DoNotOptimize(data.State.BOP.UpperRams.Ready);
 }
 BENCHMARK(BM_FunctionSteps_AtRest);
