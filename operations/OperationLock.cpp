@@ -19,15 +19,19 @@ std::atomic<int> unlockedPauseDepth{0};
 
 void SleepUnlocked(std::int64_t milliseconds) {
   const Platform::Sleeper outer = outerSleeper.load();
-  if (holding) {
-    holding = false;
-    stateMutex.unlock();
-    outer(milliseconds);
-    stateMutex.lock();
-    holding = true;
-  } else {
-    outer(milliseconds);
-  }
+  if (!holding) return outer(milliseconds);
+  // Taken again however the pause ends, so the holder's guard still owns it.
+  struct Relock {
+    Relock() {
+      holding = false;
+      stateMutex.unlock();
+    }
+    ~Relock() {
+      stateMutex.lock();
+      holding = true;
+    }
+  } relock;
+  outer(milliseconds);
 }
 }  // namespace
 
