@@ -1,18 +1,10 @@
-// Fixture of the machine tests: the reference rig with its string in the
-// start position, the rig-floor signals at their defaults (links off, top
-// drive free, nothing in the elevator, slips asked to set), the valve
-// network laid out and the four machines started.
+// Fixture of the machine tests: the machines' reference rig of MachineRig,
+// loaded on the initial image.
 #pragma once
 
 #include "core/SimulationVariables.h"
-#include "machines/DrawworksMain.h"
-#include "machines/PumpsMain.h"
-#include "machines/RotaryTableMain.h"
-#include "machines/TopDriveMain.h"
-#include "network/CManifolds.h"
-#include "support/ReferenceRig.h"
-#include "support/StateFixture.h"
 #include "machines/MachineRig.h"
+#include "support/StateFixture.h"
 
 namespace MachineTests {
 
@@ -26,23 +18,7 @@ class MachineTest : public TestSupport::StateTest {
   // Everything SetUp does; a table of cases calls it again per case.
   static void LoadRig() {
     TestSupport::ResetAll();
-    ReferenceRig::Load();
-    MachineRig::LoadStartPosition();
-    auto& s = data.State.unitySignals;
-    s.OperationCondition = OperationConditionEnum::KellyOperation;
-    s.Slips = SlipsEnum::SetRequested;
-    s.Swing = SwingEnum::ToWellCenterRequested;
-    s.TdsSwing = TdsSwingEnum::Off;
-    s.TdsConnectionModes = TdsConnectionModesEnum::Free;
-    s.TdsElevatorModes = TdsElevatorModesEnum::Nothing;
-    data.State.OperationScenario.KellyConnection = KellyConnectionEnum::Nothing;
-    data.State.OperationScenario.ElevatorConnection = ElevatorConnectionEnum::Nothing;
-    CManifolds::Pathfinding_Init();
-    PumpsMain::Pump1_Init();
-    RotaryTableMain::RotaryTable_Init();
-    DrawworksMain::Drawworks_Init();
-    TopDriveMain::TopDrive_Init();
-    data.Equipments.Drilling.AssignmentSwitch = 1;
+    MachineRig::Load();
   }
 
   static auto& Console() { return data.Equipments.Drilling; }
