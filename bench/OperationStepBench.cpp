@@ -1,11 +1,13 @@
 // The rig-floor operation step with nothing changing, as it runs in every
 // tick: one step costs the rule tables, the lock and the one drive line it
-// prints (standard output goes to /dev/null), and allocates nothing.
+// prints. Standard output goes to /dev/null; the allocations of the step are
+// counted through the global allocator.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 #include "BenchSupport.h"
+
+#include <cstdio>
+
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
 #include "operations/COperationScenariosMain.h"
@@ -28,8 +30,8 @@ void Step(benchmark::State& state, std::int32_t driveType) {
   Settle(driveType);
   const long before = BenchSupport::Allocations();
   for (auto _ : state) COperationScenariosMain::OperationScenarios_Step();
-  state.counters["allocs/step"] = static_cast<double>(BenchSupport::Allocations() - before) /
-                                  static_cast<double>(state.iterations());
+  state.counters["allocs/step"] =
+      benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_OperationStep_TopDrive(benchmark::State& state) { Step(state, 0); }
@@ -39,3 +41,4 @@ void BM_OperationStep_Kelly(benchmark::State& state) { Step(state, 1); }
 
 BENCHMARK(BM_OperationStep_TopDrive);
 BENCHMARK(BM_OperationStep_Kelly);
+
