@@ -348,6 +348,17 @@ TEST_F(DrawworksTest, NoLimitAppliesBeforeAnyOperationModeMatched) {
   EXPECT_FALSE(data.Warnings.CrownCollision);
 }
 
+TEST_F(DrawworksTest, AThrottleBelowZeroNeverDrivesTheBlockAgainstItsSwitch) {
+  // Hoisting selected with the throttle at -965: a motor running backwards
+  // would lower the block while the stops and the bit-on-bottom check take
+  // it for hoisting, and carry it through the 16 ft floor. It stands still.
+  Start(1, -965.0);
+  Steps(200);
+  EXPECT_EQ(Dw().MotorRpm, 0.0f);
+  EXPECT_NEAR(Hook(), 75.0f, 1e-4f);
+  EXPECT_EQ(CSounds::Sounds.DwFw, 0);
+}
+
 TEST_F(DrawworksTest, SwitchOffKeepsTheBlockStillAndStopsTheMotor) {
   Start(1);
   Steps(20);
