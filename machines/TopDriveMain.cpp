@@ -134,7 +134,7 @@ void TopDrive_MainSolver() {
   TopDriveStateType& d = Drive();
   TopDrive_Inputs();
   if (d.PowerState == TdsPower_Fwd || d.PowerState == TdsPower_Rev) {
-    d.MotorTarget = d.HoldFlag == 1 ? 0.0f : d.RpmKnob / FullKnob * FullCommand;
+    d.MotorTarget = d.HoldFlag == 1 ? 0.0f : MachineStep::ThrottleTarget(d.RpmKnob / FullKnob * FullCommand);
     d.PowerOn = true;
     d.PowerLed = 1;
     d.MotorCommand = MachineStep::RateLimitedCommand(d.MotorTarget, d.PreviousMotorCommand, d.CommandRate, d.Dt);

@@ -55,6 +55,17 @@ TEST_F(TopDriveTest, DrillingWithTheStemMadeUpReaches200Rpm) {
   EXPECT_NEAR(Panel().TopDriveTorqueGauge, 1000.0f, 0.1f);
 }
 
+TEST_F(TopDriveTest, AKnobBelowZeroLeavesTheDriveAtRest) {
+  // Drilling at knob -500 would turn the string backwards at 400 rpm, past
+  // the 200 rpm cap; below its scale the knob commands rest.
+  Set(TdsPower_Fwd, TdsMu_Drill, -500.0f, MadeUp);
+  Steps(60);
+  EXPECT_EQ(Drive().MotorCommand, 0.0f);
+  EXPECT_EQ(Drive().Rpm, 0.0f);
+  EXPECT_EQ(Panel().TopDriveRpmGauge, 0.0f);
+  EXPECT_EQ(Panel().TopDriveTorqueGauge, 0.0f);
+}
+
 TEST_F(TopDriveTest, OnlyAMadeUpStemInDrillModeTurnsTheString) {
   Set(TdsPower_Fwd, TdsMu_Drill, 250.0f, Free);
   Steps(60);
