@@ -51,7 +51,7 @@ using CTopDrivePanelVariables::TdsMu_Spine;
 using CTopDrivePanelVariables::TdsMu_Torq;
 
 // Rows tried in order; the first that matches applies. A mode switch of no
-// known position falls through to the last row.
+// known position matches no row and shows nothing.
 constexpr std::array<SolverRow, 14> SolverTable = {{
     {TdsMu_Spine, Free, Knob::Any, 0, Shows::SpinSpeed, Shows::SpinSpeed},
     {TdsMu_Spine, SpunIn, Knob::Any, 0, Shows::SpinTorque, Shows::SpinBoth},
