@@ -51,7 +51,9 @@ class DrawworksTest : public MachineTest {
 };
 
 TEST_F(DrawworksTest, StartsAtTheStartPositionInModeTwentyOne) {
+  Console().ParkingBrakeLed = true;
   Steps(1);
+  EXPECT_FALSE(Console().ParkingBrakeLed);  // put out on every step
   EXPECT_EQ(Dw().OperationMode, 21);
   EXPECT_EQ(Dw().CrownLimit, 140.0f);
   EXPECT_EQ(Dw().FloorLimit, 16.0f);  // max(16, 3.48)
