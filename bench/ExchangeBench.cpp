@@ -14,6 +14,7 @@
 
 #include <hiredis/hiredis.h>
 
+#include "bench/SilencedStdout.h"
 #include "core/CLinkage.h"
 #include "core/JsonDocument.h"
 #include "core/RedisLink.h"
@@ -28,23 +29,6 @@ Json BuildRoot() {
   Simulator::AddDocumentMembers(root);
   return root;
 }
-
-// Sends the pass's standard output to /dev/null while it lives.
-struct SilencedStdout {
-  int saved = -1;
-  SilencedStdout() {
-    std::fflush(stdout);
-    saved = ::dup(1);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::close(null);
-  }
-  ~SilencedStdout() {
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-  }
-};
 
 bool ServerAnswers() {
   redisContext* c = redisConnect("127.0.0.1", 6379);

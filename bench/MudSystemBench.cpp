@@ -3,13 +3,10 @@
 // step that rebuilds the line-up). Heap allocations are counted per step.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "bench/SilencedStdout.h"
 #include "core/SimulationVariables.h"
 #include "mudsystem/MudSystemMain.h"
 #include "mudsystem/MudSystemStartUp.h"
@@ -37,23 +34,6 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
-
-// Sends the step's diagnostic lines to /dev/null while it lives.
-struct SilencedStdout {
-  int saved = -1;
-  SilencedStdout() {
-    std::fflush(stdout);
-    saved = ::dup(1);
-    int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::close(null);
-  }
-  ~SilencedStdout() {
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-  }
-};
 
 constexpr float Flow = 263.552f;  // both pumps' 80 SPM on pump 1
 
