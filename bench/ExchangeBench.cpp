@@ -1,20 +1,19 @@
 // The state-document exchange on the initial image: the full pass, and each
-// of its parts alone in the same run (connect and close, build the tree,
-// serialise, a plain SET plus GET of the same text, one parse, one file
-// write), so the pass's overhead over its parts can be read off.
+// of its parts alone in the same run (connect and close, build the tree, its
+// text form, a plain SET plus GET of the same text, one parse, the file step
+// as the driver does it and as a rewrite in place), so the pass's overhead
+// over its parts can be read off; and the reader on a flat object against an
+// array of the same size, which must cost about the same.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "BenchSupport.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <hiredis/hiredis.h>
 
-#include "bench/SilencedStdout.h"
 #include "core/CLinkage.h"
 #include "core/JsonDocument.h"
 #include "core/RedisLink.h"
@@ -39,7 +38,7 @@ bool ServerAnswers() {
 
 void BM_SimulatePass(benchmark::State& state) {
   if (!ServerAnswers()) return state.SkipWithError("no Redis server on 127.0.0.1:6379");
-  SilencedStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) {
     if (!Simulator::Simulate()) {
       state.SkipWithError("the pass failed");
@@ -49,13 +48,13 @@ void BM_SimulatePass(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulatePass);
 
-void BM_Serialise(benchmark::State& state) {
+void BM_BuildAndDump(benchmark::State& state) {
   for (auto _ : state) {
     std::string text = JsonDocument::Dump(BuildRoot());
     benchmark::DoNotOptimize(text);
   }
 }
-BENCHMARK(BM_Serialise);
+BENCHMARK(BM_BuildAndDump);
 
 void BM_BuildTree(benchmark::State& state) {
   for (auto _ : state) {
@@ -116,8 +115,23 @@ void BM_Parse(benchmark::State& state) {
 }
 BENCHMARK(BM_Parse);
 
-// The pass's file step: the text form of the tree read back, then its write.
-void BM_FileWrite(benchmark::State& state) {
+// The pass's file step: the text form of the tree read back, then the whole
+// file replaced through a temporary file and a rename.
+void BM_DumpAndReplaceFile(benchmark::State& state) {
+  const Json tree = BuildRoot();
+  std::string reason;
+  for (auto _ : state) {
+    if (!JsonDocument::WriteFile(tree, "test.json", reason)) {
+      state.SkipWithError(("cannot write test.json: " + reason).c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_DumpAndReplaceFile);
+
+// The same text truncated into the existing file and written in place, as
+// the file step did before (a reader could see it half written).
+void BM_DumpAndRewriteInPlace(benchmark::State& state) {
   const Json tree = BuildRoot();
   for (auto _ : state) {
     std::string text = JsonDocument::Dump(tree);
@@ -130,7 +144,41 @@ void BM_FileWrite(benchmark::State& state) {
     std::fclose(f);
   }
 }
-BENCHMARK(BM_FileWrite);
+BENCHMARK(BM_DumpAndRewriteInPlace);
+
+constexpr int kMembers = 40000;
+
+// {"m0": 0, "m1": 1, ...}: one object of kMembers members.
+std::string FlatObjectText() {
+  std::string text = "{";
+  for (int i = 0; i < kMembers; ++i) text += (i ? ", \"m" : "\"m") + std::to_string(i) + "\": " + std::to_string(i);
+  return text + "}";
+}
+
+// [{"m0": 0}, {"m1": 1}, ...]: the same members, one per object.
+std::string ArrayOfObjectsText() {
+  std::string text = "[";
+  for (int i = 0; i < kMembers; ++i) text += (i ? ", {\"m" : "{\"m") + std::to_string(i) + "\": " + std::to_string(i) + "}";
+  return text + "]";
+}
+
+void ParseText(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    Json tree;
+    if (!JsonDocument::Parse(text, tree)) {
+      state.SkipWithError("the text did not parse");
+      break;
+    }
+    benchmark::DoNotOptimize(tree);
+  }
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void BM_ParseFlatObject40000(benchmark::State& state) { ParseText(state, FlatObjectText()); }
+BENCHMARK(BM_ParseFlatObject40000);
+
+void BM_ParseArrayOf40000Objects(benchmark::State& state) { ParseText(state, ArrayOfObjectsText()); }
+BENCHMARK(BM_ParseArrayOf40000Objects);
 
 }  // namespace
 

@@ -3,35 +3,16 @@
 // step that rebuilds the line-up). Heap allocations are counted per step.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include "BenchSupport.h"
 
-#include "bench/SilencedStdout.h"
+#include <cstdio>
+
 #include "core/SimulationVariables.h"
 #include "mudsystem/MudSystemMain.h"
 #include "mudsystem/MudSystemStartUp.h"
 #include "network/CManifolds.h"
 #include "support/LineUps.h"
 #include "support/ReferenceRig.h"
-
-namespace {
-long allocations = 0;
-}  // namespace
-
-// The counting allocator hands out malloc's blocks and takes them back.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  ++allocations;
-  if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return ::operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -62,20 +43,20 @@ void Returns() {
 }
 
 void BM_MudSystemStep_NormalCirculation(benchmark::State& state) {
-  SilencedStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   StartNormalCirculation();
-  const long before = allocations;
+  const long before = BenchSupport::Allocations();
   for (auto _ : state) {
     Returns();
     MudSystemMain::MudSystem_Step();
     benchmark::DoNotOptimize(data.State.MUD(2).Q);
   }
   state.counters["allocs_per_step"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_MudSystemPathChange_NormalCirculation(benchmark::State& state) {
-  SilencedStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   StartNormalCirculation();
   for (auto _ : state) {
     Returns();

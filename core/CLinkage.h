@@ -1,8 +1,8 @@
 // Routines with C linkage, for the component that embeds the simulator and
 // for the front-end: the key-value layer, the error and log subscriptions, the
-// front-end output accessors and the signal stubs. Logicals cross this border
-// as 4-byte words (-1 true, 0 false); setters take the value by address and a
-// null address is ignored.
+// front-end output accessors, the operation defaults and the signal stubs.
+// Logicals cross this border as 4-byte words (-1 true, 0 false); setters take
+// the value by address and a null address is ignored.
 #pragma once
 
 #include <stdint.h>
@@ -75,6 +75,10 @@ void Set_FlowKellyDisconnect_WN(const int32_t* value);
 int32_t Get_FlowKellyDisconnect_WN(void);
 void Set_FlowPipeDisconnect_WN(const int32_t* value);
 int32_t Get_FlowPipeDisconnect_WN(void);
+
+// Rig-floor operation defaults, the same sequence as
+// COperationScenariosSettings::SetDefaultValues.
+void SetDefaults_WN(void);
 
 // Signals of the embedding component; none carries a value yet.
 int32_t GetSignal1(void);

@@ -19,7 +19,8 @@ using Json = nlohmann::ordered_json;
 // Member name without trailing blanks.
 std::string_view TrimName(std::string_view name);
 
-// Appends one member (the caller adds each name once).
+// Appends one member (the caller adds each name once). The parent is an
+// object, or null to start one; the checked build aborts on anything else.
 void AddMember(Json& parent, std::string_view name, Json value);
 
 void Add(Json& parent, std::string_view name, double value);
@@ -40,7 +41,15 @@ Json Real(double value);
 // Text form of the tree; invalid UTF-8 is replaced, never thrown.
 std::string Dump(const Json& tree);
 
-// Parses text without exceptions; false when the text is not JSON.
+// Writes the text form of the tree to the file at `path` as a whole: into a
+// temporary file beside it, renamed over it, so a reader sees the old file
+// or the new one and never a part. False with the system's reason when that
+// fails; no temporary file is left behind.
+bool WriteFile(const Json& tree, const std::string& path, std::string& reason);
+
+// Parses text without exceptions; false when the text is not JSON, holds a
+// NUL, or nests deeper than 64 levels. Duplicate names: the later value
+// replaces the earlier in place.
 bool Parse(std::string_view text, Json& tree);
 
 }  // namespace JsonDocument

@@ -2,10 +2,12 @@
 // document root, and the component start-up.
 #include "core/Simulator.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string_view>
-#include <system_error>
 
 #include "consoles/PanelSerialisers.h"
 #include "core/CLinkage.h"
@@ -36,18 +38,19 @@ namespace {
 constexpr const char* kDocumentFile = "test.json";
 
 bool WriteDocumentFile(const Json& tree) {
-  std::string text = JsonDocument::Dump(tree);
-  std::FILE* f = std::fopen(kDocumentFile, "wb");
-  if (f == nullptr) return false;
-  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = (std::fclose(f) == 0) && ok;
-  return ok;
+  std::string reason;
+  if (JsonDocument::WriteFile(tree, kDocumentFile, reason)) return true;
+  Printer::Raw("Error: write of test.json: " + reason);
+  return false;
 }
 
 // A failed pass must not leave an older document looking like this pass's.
+// A directory of that name is no document and stays.
 void RemoveDocumentFile() {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(kDocumentFile, ec)) std::filesystem::remove(kDocumentFile, ec);
+  struct stat st;
+  if (::lstat(kDocumentFile, &st) == 0 && S_ISDIR(st.st_mode)) return;
+  if (::unlink(kDocumentFile) != 0 && errno != ENOENT)
+    Printer::Raw(std::string("Error: removal of test.json: ") + std::strerror(errno));
 }
 }  // namespace
 
@@ -171,10 +174,7 @@ bool Simulate() {
   bool ok = Write_Variables();
   // Nothing stored means nothing worth reading back.
   if (ok) ok = Read_Variables();
-  if (ok && !WriteDocumentFile(jsonvalue)) {
-    Printer::Raw("Error: write of test.json");
-    ok = false;
-  }
+  if (ok) ok = WriteDocumentFile(jsonvalue);
   if (!ok) RemoveDocumentFile();
   jsonvalue = Json();
   deallocData();

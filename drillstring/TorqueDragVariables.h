@@ -29,27 +29,27 @@ struct TD_StringElement {
   double LowerDepth = 0.0;
   double Od = 0.0;  // ft
   double Id = 0.0;
-  double Area = 0.0;             // ft2 of steel
-  double JointWeight = 0.0;      // lb in air
-  double WeightPerLength = 0.0;  // lb/ft in air
+  double Area = 0.0;              // ft2 of steel
+  double JointWeight = 0.0;       // lb in air
+  double WeightPerLength = 0.0;   // lb/ft in air
   double UpperInclination = 0.0;  // rad
   double LowerInclination = 0.0;
-  double SectionRadius = 0.0;   // ft, of the curved section holding the upper end
-  double RotationRadius = 0.0;  // ft
-  double HoleDiameter = 0.0;    // ft
-  double ToolJointLength = 0.0;  // ft, each end
-  double LengthPerJoint = 0.0;   // ft, nominal
+  double SectionRadius = 0.0;      // ft, of the curved section holding the upper end
+  double RotationRadius = 0.0;     // ft
+  double HoleDiameter = 0.0;       // ft
+  double ToolJointLength = 0.0;    // ft, each end
+  double LengthPerJoint = 0.0;     // ft, nominal
   double UpperDepthNominal = 0.0;  // ft, bit kept 0.1 ft off bottom
   double LowerDepthNominal = 0.0;
   double UpperDepthLanded = 0.0;  // ft, bit clamped at the hole bottom
   double LowerDepthLanded = 0.0;
   double SteelDensity = 0.0;   // lb/ft3
   double YoungsModulus = 0.0;  // lb/ft2
-  double BottomForce = 0.0;  // lb, tension positive
+  double BottomForce = 0.0;    // lb, tension positive
   double TopForce = 0.0;
-  double Torque = 0.0;  // ft.lbf
-  double Drag = 0.0;    // lb
-  double MotionAngle = 0.0;  // rad, axial against rotational speed
+  double Torque = 0.0;           // ft.lbf
+  double Drag = 0.0;             // lb
+  double MotionAngle = 0.0;      // rad, axial against rotational speed
   double InnerMudDensity = 0.0;  // lb/ft3
   double OuterMudDensity = 0.0;
   double FrictionFactor = 0.0;
@@ -118,21 +118,21 @@ struct TorqueDragStateType {
   std::int32_t ComponentCount = 0;
   DynamicArrayType<TD_StringElement> StringElements;
   std::int32_t ElementCount = 0;
-  double SumJointLength = 0.0;    // ft
-  double SumNominalLength = 0.0;  // ft
-  double StringTopHeight = 0.0;   // ft above the floor
-  double FreeBitDepth = 0.0;      // ft
-  double AxialSpeed = 0.0;        // ft/s, up positive
-  double RotationalSpeed = 0.0;   // ft/s at the top element's rotation radius
-  double ToolJointHeight = 0.0;   // ft above the floor
-  double WeightOnBit = 0.0;       // lb
-  double BitTorque = 0.0;         // ft.lbf
-  double StringTorque = 0.0;      // ft.lbf, running sum of the element torques
-  double StaticHookLoad = 0.0;    // lb
-  double StaticStretch = 0.0;     // ft
-  double StringWeight = 0.0;      // lb
+  double SumJointLength = 0.0;      // ft
+  double SumNominalLength = 0.0;    // ft
+  double StringTopHeight = 0.0;     // ft above the floor
+  double FreeBitDepth = 0.0;        // ft
+  double AxialSpeed = 0.0;          // ft/s, up positive
+  double RotationalSpeed = 0.0;     // ft/s at the top element's rotation radius
+  double ToolJointHeight = 0.0;     // ft above the floor
+  double WeightOnBit = 0.0;         // lb
+  double BitTorque = 0.0;           // ft.lbf
+  double StringTorque = 0.0;        // ft.lbf, running sum of the element torques
+  double StaticHookLoad = 0.0;      // lb
+  double StaticStretch = 0.0;       // ft
+  double StringWeight = 0.0;        // lb
   double StringTorqueOutput = 0.0;  // ft.lbf, to the rotary table and top drive
-  double ToolJointLength = 0.0;   // ft
+  double ToolJointLength = 0.0;     // ft
   // Read and written by the well hydraulics.
   std::int32_t PrevStringSectionCount = 0;
   double DisconnectedPipeVolume = 0.0;
@@ -140,10 +140,10 @@ struct TorqueDragStateType {
   double PrevLastSectionLength = 0.0;  // ft
 
   // Step and placement.
-  float TimeStep = 0.0f;  // s
-  std::int32_t MotionMode = 0;  // 1 up, 2 up rotating, 3 down, 4 down rotating, 5 still, 0 undefined
-  double NominalStickUp = 0.0;  // ft
-  double LandedStickUp = 0.0;   // ft
+  float TimeStep = 0.0f;                   // s
+  std::int32_t MotionMode = 0;             // 1 up, 2 up rotating, 3 down, 4 down rotating, 5 still, 0 undefined
+  double NominalStickUp = 0.0;             // ft
+  double LandedStickUp = 0.0;              // ft
   double NearFloorConnectionHeight = 0.0;  // ft, lowest connection at or above the floor
   AllocArray1<TD_DownholeStringRecord> DownholeString;
 
@@ -166,9 +166,9 @@ struct TorqueDragStateType {
   std::int32_t ConnectionCase = 0;
   Array1<std::int32_t, 19> CaseActive;
   Array1<std::int32_t, 19> CaseCondition;
-  double HookHeight = 0.0;      // ft
-  double PrevHookHeight = 0.0;  // ft
-  double HookSpeed = 0.0;       // ft/s, up positive
+  double HookHeight = 0.0;        // ft
+  double PrevHookHeight = 0.0;    // ft
+  double HookSpeed = 0.0;         // ft/s, up positive
   double StringAboveFloor = 0.0;  // ft
   double StringSpeed = 0.0;       // ft/s, up positive
   std::int32_t StringTopClosed = 0;
@@ -205,9 +205,9 @@ struct TorqueDragStateType {
 
   // BOP string table: stack elements 1 annular, 2 upper rams, 3 middle rams,
   // 4 lower rams, 5 above the annular, 6 kill-line outlet.
-  Array1<double, 6> BopElementHeight;  // ft below the floor
-  Array1<double, 4> BopElementGap;     // in
-  Array1<double, 6> BopElementPipeOd;  // ft, 0 when nothing faces the element
+  Array1<double, 6> BopElementHeight;       // ft below the floor
+  Array1<double, 4> BopElementGap;          // in
+  Array1<double, 6> BopElementPipeOd;       // ft, 0 when nothing faces the element
   Array1<std::int32_t, 6> BopElementIndex;  // 0 when nothing faces the element
   Array1<std::int32_t, 6> BopCanSeal;
   double BopWindowHalfHeight = 0.0;  // ft

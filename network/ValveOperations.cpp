@@ -1,4 +1,6 @@
 // Valve switching and the re-wiring of the string valves.
+#include <array>
+
 #include "consoles/EquipmentsVariables.h"
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
@@ -10,104 +12,157 @@ bool IsElement(std::int32_t id) { return id >= 1 && id <= ElementCount; }
 
 CArrangement::Arrangement& Element(std::int32_t id) { return Manifold.Elements(id); }
 
-// One re-wiring: its links and unlinks, remembering whether any list changed.
-// A changed link changes the open paths as surely as a moved valve does, so a
-// re-wiring that changed something marks the network changed.
-struct Rewiring {
-  bool changed = false;
+// The open and close steps: the valve takes the word of the state (-1 or 0)
+// and the network is marked changed, unless it held that word already.
+void StepValve(std::int32_t valve, bool open) {
+  Logical& state = Element(valve).IsOpen;
+  const Logical wanted = open;
+  if (state.word == wanted.word) return;
+  state = wanted;
+  Manifold.ValvesChanged = true;
+}
 
-  void Link(std::int32_t from, std::int32_t to) {
-    CArrangement::Arrangement& e = Element(from);
+// A link a->b: b in the successor list of a. {0, 0} ends a list.
+struct Link {
+  std::int32_t from = 0;
+  std::int32_t to = 0;
+};
+
+using Links = std::array<Link, 6>;
+
+// Makes one kind of change for every link of the list; true when a successor
+// list changed.
+bool ChangeLinks(const Links& links, void (CArrangement::Arrangement::*change)(std::int32_t)) {
+  bool changed = false;
+  for (const Link& l : links) {
+    if (l.from == 0) break;
+    CArrangement::Arrangement& e = Element(l.from);
     const std::int32_t before = e.Length();
-    e.AdjacentTo(to);
+    (e.*change)(l.to);
     changed = changed || e.Length() != before;
   }
-  void Unlink(std::int32_t from, std::int32_t to) {
-    CArrangement::Arrangement& e = Element(from);
-    const std::int32_t before = e.Length();
-    e.RemoveAdjacent(to);
-    changed = changed || e.Length() != before;
-  }
-  void Mark() const {
-    if (changed) Manifold.ValvesChanged = true;
+  return changed;
+}
+
+// One re-wiring: the links it takes away, then those it adds, each in order,
+// because the order of the successor lists steers the search. A changed list
+// changes the open paths as surely as a moved valve does, so a re-wiring that
+// changed something marks the network changed.
+struct Rewiring {
+  Links unlink;
+  Links link;
+
+  void Apply() const {
+    const bool unlinked = ChangeLinks(unlink, &CArrangement::Arrangement::RemoveAdjacent);
+    const bool linked = ChangeLinks(link, &CArrangement::Arrangement::AdjacentTo);
+    if (unlinked || linked) Manifold.ValvesChanged = true;
   }
 };
 
-void OpenStep(std::int32_t valve) {
-  Logical& open = Element(valve).IsOpen;
-  if (open.word != -1) {
-    open = true;
-    Manifold.ValvesChanged = true;
-  }
-}
+using Lamp = std::int32_t CDrillingConsoleVariables::DrillingConsoleType::*;
+using Flag = Logical ManifoldType::*;
 
-void CloseStep(std::int32_t valve) {
-  Logical& open = Element(valve).IsOpen;
-  if (open.word != 0) {
-    open = false;
-    Manifold.ValvesChanged = true;
-  }
-}
+// A string valve that is fitted into the string and taken off again.
+struct Fitting {
+  std::int32_t valve;
+  Flag fitted;
+  Flag open;
+  Lamp fittedLamp;  // null: none
+  Lamp openLamp;    // null: the open and close steps light no lamps
+  Lamp closeLamp;
+  void (*first)();  // runs before the fitting's own re-wiring; may be null
+  Rewiring install;
+  Rewiring remove;
+  // The removals of the safety valve leave the valve and its flag as they
+  // were: the spill when pipe is broken out still reads them.
+  bool removeCloses;
+};
+
+using D = CDrillingConsoleVariables::DrillingConsoleType;
+
+// Safety valve in the trip and top-drive positions: valve 54 between 124 and
+// the string bore 69, the kelly outlet 127 joined straight to 128.
+constexpr Rewiring kSafetyValveOnStringIn{
+    {{{128, 56}, {56, 128}, {127, 56}, {56, 127}, {69, 124}, {124, 69}}},
+    {{{127, 128}, {128, 127}, {124, 54}, {54, 124}, {54, 69}, {69, 54}}}};
+constexpr Rewiring kSafetyValveOnStringOut{{{{124, 54}, {54, 124}, {54, 69}, {69, 54}}}, {{{124, 69}, {69, 124}}}};
+
+enum FittingIndex { KellySafetyValve, TripSafetyValve, TopDriveSafetyValve, Ibop, KellyCock, TopDriveIbop, FloatValve };
+
+const Fitting kFittings[] = {
+    // Safety valve, kelly position: valve 56 between 128 and the kelly outlet
+    // 127; it replaces the top-drive inside BOP.
+    {56, &ManifoldType::SafetyValveInstalled_KellyMode, &ManifoldType::SafetyValveOpen, &D::IRSafetyValveLed,
+     &D::OpenSafetyValveLed, &D::CloseSafetyValveLed, RemoveTopDriveIbop,
+     {{{{124, 54}, {54, 124}, {69, 54}, {54, 69}, {128, 127}, {127, 128}}},
+      {{{124, 69}, {69, 124}, {128, 56}, {56, 128}, {56, 127}, {127, 56}}}},
+     {{{{128, 56}, {56, 128}, {127, 56}, {56, 127}}}, {{{127, 128}, {128, 127}}}},
+     false},
+    {54, &ManifoldType::SafetyValveInstalled_TripMode, &ManifoldType::SafetyValveOpen, &D::IRSafetyValveLed,
+     &D::OpenSafetyValveLed, &D::CloseSafetyValveLed, nullptr, kSafetyValveOnStringIn, kSafetyValveOnStringOut,
+     false},
+    {54, &ManifoldType::SafetyValveInstalled_TopDrive, &ManifoldType::SafetyValveOpen, &D::IRSafetyValveLed,
+     &D::OpenSafetyValveLed, &D::CloseSafetyValveLed, nullptr, kSafetyValveOnStringIn, kSafetyValveOnStringOut,
+     false},
+    // Inside BOP: valve 55 between the string top 103 and 124.
+    {55, &ManifoldType::IbopInstalled, &ManifoldType::IbopOpen, &D::IRIBopLed, nullptr, nullptr, nullptr,
+     {{{{103, 124}, {124, 103}}}, {{{55, 103}, {55, 124}, {103, 55}, {124, 55}}}},
+     {{{{55, 103}, {55, 124}, {103, 55}, {124, 55}}}, {{{103, 124}, {124, 103}}}},
+     true},
+    // Kelly cock: valve 68 between the standpipe line 125 and 126.
+    {68, &ManifoldType::KellyCockInstalled, &ManifoldType::KellyCockOpen, nullptr, &D::OpenKellyCockLed,
+     &D::CloseKellyCockLed, nullptr,
+     {{{{125, 126}, {126, 125}}}, {{{125, 68}, {68, 125}, {68, 126}, {126, 68}}}},
+     {{{{125, 68}, {126, 68}, {68, 125}, {68, 126}}}, {{{125, 126}, {126, 125}}}},
+     true},
+    // Top-drive inside BOP: valve 70 between 126 and 128.
+    {70, &ManifoldType::TopDriveIbopInstalled, &ManifoldType::TopDriveIbopOpen, nullptr, nullptr, nullptr, nullptr,
+     {{{{126, 128}, {128, 126}}}, {{{126, 70}, {70, 126}, {128, 70}, {70, 128}}}},
+     {{{{126, 70}, {70, 126}, {128, 70}, {70, 128}}}, {{{126, 128}, {128, 126}}}},
+     true},
+    // Float valve: valve 48 between the string bore 69 and the well bottom 79.
+    {48, &ManifoldType::FloatValveInstalled, &ManifoldType::FloatValveOpen, nullptr, nullptr, nullptr, nullptr,
+     {{{{69, 79}, {79, 69}}}, {{{48, 69}, {48, 79}, {69, 48}, {79, 48}}}},
+     {{{{48, 69}, {48, 79}, {69, 48}, {79, 48}}}, {{{69, 79}, {79, 69}}}},
+     true},
+};
 
 auto& Drilling() { return data.Equipments.Drilling; }
 
-void SafetyValveOpenLamps() {
-  Drilling().OpenSafetyValveLed = 1;
-  Drilling().CloseSafetyValveLed = 0;
+void SetLamp(Lamp lamp, std::int32_t value) {
+  if (lamp != nullptr) Drilling().*lamp = value;
 }
 
-void SafetyValveCloseLamps() {
-  Drilling().CloseSafetyValveLed = 1;
-  Drilling().OpenSafetyValveLed = 0;
+// Open and close act only on a fitted valve.
+void Move(const Fitting& f, bool open) {
+  if (!(Manifold.*f.fitted).IsTrue()) return;
+  SetLamp(f.openLamp, open ? 1 : 0);
+  SetLamp(f.closeLamp, open ? 0 : 1);
+  Manifold.*f.open = open;
+  StepValve(f.valve, open);
+}
+void Open(const Fitting& f) { Move(f, true); }
+void Close(const Fitting& f) { Move(f, false); }
+
+// A fitting goes on open.
+void Install(const Fitting& f) {
+  Manifold.*f.fitted = true;
+  if (f.first != nullptr) f.first();
+  f.install.Apply();
+  SetLamp(f.fittedLamp, 1);
+  Open(f);
 }
 
-void SafetyValveRemovedLamps() {
-  Drilling().IRSafetyValveLed = 0;
-  Drilling().OpenSafetyValveLed = 0;
-  Drilling().CloseSafetyValveLed = 0;
-}
-
-// The trip and top-drive positions share valve 54 between 124 and the bore 69.
-void WireSafetyValveOnString() {
-  Rewiring w;
-  w.Unlink(128, 56);
-  w.Unlink(56, 128);
-  w.Unlink(127, 56);
-  w.Unlink(56, 127);
-  w.Unlink(69, 124);
-  w.Unlink(124, 69);
-  w.Link(127, 128);
-  w.Link(128, 127);
-  w.Link(124, 54);
-  w.Link(54, 124);
-  w.Link(54, 69);
-  w.Link(69, 54);
-  w.Mark();
-}
-
-void UnwireSafetyValveOnString() {
-  Rewiring w;
-  w.Unlink(124, 54);
-  w.Unlink(54, 124);
-  w.Unlink(54, 69);
-  w.Unlink(69, 54);
-  w.Link(124, 69);
-  w.Link(69, 124);
-  w.Mark();
-}
-
-void OpenSafetyValve(const Logical& fitted, std::int32_t valve) {
-  if (!fitted.IsTrue()) return;
-  SafetyValveOpenLamps();
-  Manifold.SafetyValveOpen = true;
-  OpenStep(valve);
-}
-
-void CloseSafetyValve(const Logical& fitted, std::int32_t valve) {
-  if (!fitted.IsTrue()) return;
-  SafetyValveCloseLamps();
-  Manifold.SafetyValveOpen = false;
-  CloseStep(valve);
+void Remove(const Fitting& f) {
+  Manifold.*f.fitted = false;
+  f.remove.Apply();
+  SetLamp(f.fittedLamp, 0);
+  if (f.removeCloses) {
+    Manifold.*f.open = false;
+    StepValve(f.valve, false);
+  }
+  SetLamp(f.openLamp, 0);
+  SetLamp(f.closeLamp, 0);
 }
 
 }  // namespace
@@ -131,11 +186,13 @@ Logical IsValveOpen(std::int32_t id) {
 
 void ToggleMudBox(Logical state) { ChangeValve(53, state); }
 
-// Closing the blind/shear rams also closes the bore of the string.
+// Closing the blind/shear rams also closes the bore of the string. Either
+// valve that moves calls for a new search.
 void ToggleMiddleRams(Logical state) {
-  Element(50).IsOpen = state;
-  if (Element(69).IsOpen.word != state.word) {
-    Element(69).IsOpen = state;
+  for (std::int32_t valve : {50, 69}) {
+    Logical& open = Element(valve).IsOpen;
+    if (open.word == state.word) continue;
+    open = state;
     Manifold.ValvesChanged = true;
   }
 }
@@ -174,242 +231,37 @@ void KellyDisconnected() {
   Manifold.ValvesChanged = true;
 }
 
-// Safety valve, kelly position: valve 56 between 128 and the kelly outlet 127.
-void InstallSafetyValve_KellyMode() {
-  Manifold.SafetyValveInstalled_KellyMode = true;
-  RemoveTopDriveIbop();
-  Rewiring w;
-  w.Unlink(124, 54);
-  w.Unlink(54, 124);
-  w.Unlink(69, 54);
-  w.Unlink(54, 69);
-  w.Unlink(128, 127);
-  w.Unlink(127, 128);
-  w.Link(124, 69);
-  w.Link(69, 124);
-  w.Link(128, 56);
-  w.Link(56, 128);
-  w.Link(56, 127);
-  w.Link(127, 56);
-  w.Mark();
-  Drilling().IRSafetyValveLed = 1;
-  OpenSafetyValve_KellyMode();
-}
+void InstallSafetyValve_KellyMode() { Install(kFittings[KellySafetyValve]); }
+void InstallSafetyValve_TripMode() { Install(kFittings[TripSafetyValve]); }
+void InstallSafetyValve_TopDrive() { Install(kFittings[TopDriveSafetyValve]); }
+void RemoveSafetyValve_KellyMode() { Remove(kFittings[KellySafetyValve]); }
+void RemoveSafetyValve_TripMode() { Remove(kFittings[TripSafetyValve]); }
+void RemoveSafetyValve_TopDrive() { Remove(kFittings[TopDriveSafetyValve]); }
+void OpenSafetyValve_KellyMode() { Open(kFittings[KellySafetyValve]); }
+void OpenSafetyValve_TripMode() { Open(kFittings[TripSafetyValve]); }
+void OpenSafetyValve_TopDrive() { Open(kFittings[TopDriveSafetyValve]); }
+void CloseSafetyValve_KellyMode() { Close(kFittings[KellySafetyValve]); }
+void CloseSafetyValve_TripMode() { Close(kFittings[TripSafetyValve]); }
+void CloseSafetyValve_TopDrive() { Close(kFittings[TopDriveSafetyValve]); }
 
-void InstallSafetyValve_TripMode() {
-  Manifold.SafetyValveInstalled_TripMode = true;
-  WireSafetyValveOnString();
-  Drilling().IRSafetyValveLed = 1;
-  OpenSafetyValve_TripMode();
-}
+void InstallIbop() { Install(kFittings[Ibop]); }
+void RemoveIbop() { Remove(kFittings[Ibop]); }
+void OpenIbop() { Open(kFittings[Ibop]); }
+void CloseIbop() { Close(kFittings[Ibop]); }
 
-void InstallSafetyValve_TopDrive() {
-  Manifold.SafetyValveInstalled_TopDrive = true;
-  WireSafetyValveOnString();
-  Drilling().IRSafetyValveLed = 1;
-  OpenSafetyValve_TopDrive();
-}
+void InstallKellyCock() { Install(kFittings[KellyCock]); }
+void RemoveKellyCock() { Remove(kFittings[KellyCock]); }
+void OpenKellyCock() { Open(kFittings[KellyCock]); }
+void CloseKellyCock() { Close(kFittings[KellyCock]); }
 
-// A removed safety valve keeps its open state: the spill when pipe is broken
-// out still reads it.
-void RemoveSafetyValve_KellyMode() {
-  Manifold.SafetyValveInstalled_KellyMode = false;
-  Rewiring w;
-  w.Unlink(128, 56);
-  w.Unlink(56, 128);
-  w.Unlink(127, 56);
-  w.Unlink(56, 127);
-  w.Link(127, 128);
-  w.Link(128, 127);
-  w.Mark();
-  SafetyValveRemovedLamps();
-}
+void InstallTopDriveIbop() { Install(kFittings[TopDriveIbop]); }
+void RemoveTopDriveIbop() { Remove(kFittings[TopDriveIbop]); }
+void OpenTopDriveIbop() { Open(kFittings[TopDriveIbop]); }
+void CloseTopDriveIbop() { Close(kFittings[TopDriveIbop]); }
 
-void RemoveSafetyValve_TripMode() {
-  Manifold.SafetyValveInstalled_TripMode = false;
-  UnwireSafetyValveOnString();
-  SafetyValveRemovedLamps();
-}
-
-void RemoveSafetyValve_TopDrive() {
-  Manifold.SafetyValveInstalled_TopDrive = false;
-  UnwireSafetyValveOnString();
-  SafetyValveRemovedLamps();
-}
-
-void OpenSafetyValve_KellyMode() { OpenSafetyValve(Manifold.SafetyValveInstalled_KellyMode, 56); }
-void OpenSafetyValve_TripMode() { OpenSafetyValve(Manifold.SafetyValveInstalled_TripMode, 54); }
-void OpenSafetyValve_TopDrive() { OpenSafetyValve(Manifold.SafetyValveInstalled_TopDrive, 54); }
-void CloseSafetyValve_KellyMode() { CloseSafetyValve(Manifold.SafetyValveInstalled_KellyMode, 56); }
-void CloseSafetyValve_TripMode() { CloseSafetyValve(Manifold.SafetyValveInstalled_TripMode, 54); }
-void CloseSafetyValve_TopDrive() { CloseSafetyValve(Manifold.SafetyValveInstalled_TopDrive, 54); }
-
-// Inside BOP: valve 55 between the string top 103 and 124.
-void InstallIbop() {
-  Manifold.IbopInstalled = true;
-  Rewiring w;
-  w.Unlink(103, 124);
-  w.Unlink(124, 103);
-  w.Link(55, 103);
-  w.Link(55, 124);
-  w.Link(103, 55);
-  w.Link(124, 55);
-  w.Mark();
-  Drilling().IRIBopLed = 1;
-  OpenIbop();
-}
-
-void RemoveIbop() {
-  Manifold.IbopInstalled = false;
-  Rewiring w;
-  w.Unlink(55, 103);
-  w.Unlink(55, 124);
-  w.Unlink(103, 55);
-  w.Unlink(124, 55);
-  w.Link(103, 124);
-  w.Link(124, 103);
-  w.Mark();
-  Drilling().IRIBopLed = 0;
-  Manifold.IbopOpen = false;
-  CloseStep(55);
-}
-
-void OpenIbop() {
-  if (!Manifold.IbopInstalled.IsTrue()) return;
-  Manifold.IbopOpen = true;
-  OpenStep(55);
-}
-
-void CloseIbop() {
-  if (!Manifold.IbopInstalled.IsTrue()) return;
-  Manifold.IbopOpen = false;
-  CloseStep(55);
-}
-
-// Kelly cock: valve 68 between the standpipe line 125 and 126.
-void InstallKellyCock() {
-  Manifold.KellyCockInstalled = true;
-  Rewiring w;
-  w.Unlink(125, 126);
-  w.Unlink(126, 125);
-  w.Link(125, 68);
-  w.Link(68, 125);
-  w.Link(68, 126);
-  w.Link(126, 68);
-  w.Mark();
-  OpenKellyCock();
-}
-
-void RemoveKellyCock() {
-  Manifold.KellyCockInstalled = false;
-  Rewiring w;
-  w.Unlink(125, 68);
-  w.Unlink(126, 68);
-  w.Unlink(68, 125);
-  w.Unlink(68, 126);
-  w.Link(125, 126);
-  w.Link(126, 125);
-  w.Mark();
-  Manifold.KellyCockOpen = false;
-  CloseStep(68);
-  Drilling().CloseKellyCockLed = 0;
-  Drilling().OpenKellyCockLed = 0;
-}
-
-void OpenKellyCock() {
-  if (!Manifold.KellyCockInstalled.IsTrue()) return;
-  Drilling().OpenKellyCockLed = 1;
-  Drilling().CloseKellyCockLed = 0;
-  Manifold.KellyCockOpen = true;
-  OpenStep(68);
-}
-
-void CloseKellyCock() {
-  if (!Manifold.KellyCockInstalled.IsTrue()) return;
-  Drilling().CloseKellyCockLed = 1;
-  Drilling().OpenKellyCockLed = 0;
-  Manifold.KellyCockOpen = false;
-  CloseStep(68);
-}
-
-// Top-drive inside BOP: valve 70 between 126 and 128.
-void InstallTopDriveIbop() {
-  Manifold.TopDriveIbopInstalled = true;
-  Rewiring w;
-  w.Unlink(126, 128);
-  w.Unlink(128, 126);
-  w.Link(126, 70);
-  w.Link(70, 126);
-  w.Link(128, 70);
-  w.Link(70, 128);
-  w.Mark();
-  OpenTopDriveIbop();
-}
-
-void RemoveTopDriveIbop() {
-  Manifold.TopDriveIbopInstalled = false;
-  Rewiring w;
-  w.Unlink(126, 70);
-  w.Unlink(70, 126);
-  w.Unlink(128, 70);
-  w.Unlink(70, 128);
-  w.Link(126, 128);
-  w.Link(128, 126);
-  w.Mark();
-  Manifold.TopDriveIbopOpen = false;
-  CloseStep(70);
-}
-
-void OpenTopDriveIbop() {
-  if (!Manifold.TopDriveIbopInstalled.IsTrue()) return;
-  Manifold.TopDriveIbopOpen = true;
-  OpenStep(70);
-}
-
-void CloseTopDriveIbop() {
-  if (!Manifold.TopDriveIbopInstalled.IsTrue()) return;
-  Manifold.TopDriveIbopOpen = false;
-  CloseStep(70);
-}
-
-// Float valve: valve 48 between the string bore 69 and the well bottom 79.
-void InstallFloatValve() {
-  Manifold.FloatValveInstalled = true;
-  Rewiring w;
-  w.Unlink(69, 79);
-  w.Unlink(79, 69);
-  w.Link(48, 69);
-  w.Link(48, 79);
-  w.Link(69, 48);
-  w.Link(79, 48);
-  w.Mark();
-  OpenFloatValve();
-}
-
-void RemoveFloatValve() {
-  Manifold.FloatValveInstalled = false;
-  Rewiring w;
-  w.Unlink(48, 69);
-  w.Unlink(48, 79);
-  w.Unlink(69, 48);
-  w.Unlink(79, 48);
-  w.Link(69, 79);
-  w.Link(79, 69);
-  w.Mark();
-  Manifold.FloatValveOpen = false;
-  CloseStep(48);
-}
-
-void OpenFloatValve() {
-  if (!Manifold.FloatValveInstalled.IsTrue()) return;
-  Manifold.FloatValveOpen = true;
-  OpenStep(48);
-}
-
-void CloseFloatValve() {
-  if (!Manifold.FloatValveInstalled.IsTrue()) return;
-  Manifold.FloatValveOpen = false;
-  CloseStep(48);
-}
+void InstallFloatValve() { Install(kFittings[FloatValve]); }
+void RemoveFloatValve() { Remove(kFittings[FloatValve]); }
+void OpenFloatValve() { Open(kFittings[FloatValve]); }
+void CloseFloatValve() { Close(kFittings[FloatValve]); }
 
 }  // namespace CManifolds

@@ -31,9 +31,9 @@ struct RopStateType {
   double MaxWeightPerDiameter = 0.0;  // kips/in
   double WearTimeStep = 0.0;          // s
   double AbrasivenessSeconds = 0.0;
-  Array1<double, 4> RopSample;  // ft/h, oldest first
-  double LastSampleDepth = 0.0; // ft, hole depth of the next display sample
-  double DisplayRop = 0.0;      // ft/h
+  Array1<double, 4> RopSample;   // ft/h, oldest first
+  double LastSampleDepth = 0.0;  // ft, hole depth of the next display sample
+  double DisplayRop = 0.0;       // ft/h
   std::int32_t BitCode = 0;
   std::int32_t BitClassRead = 0;  // class of the last bit-file record read
 };

@@ -3,6 +3,9 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 JOBS="$(nproc 2>/dev/null || echo 4)"
+# The tests that run again under ThreadSanitizer: the rig-floor operations,
+# whose scenarios, front-end stand-in and step share state across threads.
+TSAN_TESTS='^Operation'
 PACKAGES=(cmake ninja-build g++ pkg-config libhiredis-dev nlohmann-json3-dev redis-server
           redis-tools libgtest-dev libgmock-dev googletest libbenchmark-dev)
 

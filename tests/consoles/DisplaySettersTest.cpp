@@ -107,6 +107,7 @@ TEST_F(DisplaySettersTest, EachSetterWritesExactlyItsFields) {
     for (const SetterCase& c : Cases()) {
       SCOPED_TRACE(std::string(c.name) + "(" + std::to_string(value) + ")");
       TestSupport::ResetAll();
+      TestSupport::FillNonZero();  // a stray write of 0 must show too
       const auto before = Leaves();
       c.set(value);
       const auto after = Leaves();

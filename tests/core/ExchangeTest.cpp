@@ -1,9 +1,18 @@
 // The state-document exchange: one pass of Simulate against the real server,
 // a closed port and a scripted server that gives the replies a healthy server
 // never does; the key-value layer's own contract; and the shipped program.
-#include <cstdint>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <grp.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -131,6 +140,10 @@ TEST_F(ExchangeSimulate, FailingRepliesFailThePass) {
        {"* chars written", " write ends", "Error: GET data: unexpected reply"}},
       {"text read back is not JSON", {"+OK\r\n", Bulk("{\"a\":")}, {"SET", "GET"},
        {"* chars written", " write ends", "Error: parse of the document read back"}},
+      {"text read back nested 100,000 deep", {"+OK\r\n", Bulk(std::string(100000, '[') + std::string(100000, ']'))},
+       {"SET", "GET"}, {"* chars written", " write ends", "Error: parse of the document read back"}},
+      {"text read back holds a NUL", {"+OK\r\n", Bulk(std::string("{\"a\": 1}\0garbage", 16))}, {"SET", "GET"},
+       {"* chars written", " write ends", "Error: parse of the document read back"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -170,14 +183,53 @@ TEST_F(ExchangeSimulate, OnePassIsOneSetAndOneGet) {
   EXPECT_EQ(file, Json::parse("{\"x\": [1, 2.5]}"));
 }
 
-TEST_F(ExchangeSimulate, UnwritableDocumentFileFailsThePass) {
+// Names in the working directory, to see that no temporary file is left.
+std::vector<std::string> DirectoryEntries() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The document is replaced whole: a reader that opened the old file keeps
+// reading all of it, the new one appears under the name complete, with the
+// permissions any file the program creates would have, and nothing else is
+// left in the directory.
+TEST_F(ExchangeSimulate, DocumentFileIsReplacedNotRewritten) {
+  TestSupport::ScriptedKeyValueServer server({"+OK\r\n", Bulk("{\"x\": 1}")});
+  TestSupport::PointLinkAt(server.Port());
+  LeaveStaleDocument();
+  std::ifstream reader("test.json", std::ios::binary);
+  ASSERT_TRUE(reader.is_open());
+  const mode_t oldMask = ::umask(022);
+  const Pass pass = RunSimulate();
+  ::umask(oldMask);
+  EXPECT_TRUE(pass.ok);
+  std::stringstream seen;
+  seen << reader.rdbuf();
+  EXPECT_EQ(seen.str(), "{\"stale\":true}");
+  Json file;
+  ASSERT_TRUE(JsonDocument::Parse(ReadTextFile("test.json"), file));
+  EXPECT_EQ(file, Json::parse("{\"x\": 1}"));
+  struct stat st {};
+  ASSERT_EQ(::stat("test.json", &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"test.json"});
+}
+
+// A directory in the way of the rename: the reason is given, the temporary
+// file goes, and the directory (no document of ours) stays as it was.
+TEST_F(ExchangeSimulate, RenameThatFailsGivesItsReasonAndLeavesNoTemporaryFile) {
   TestSupport::ScriptedKeyValueServer server({"+OK\r\n", Bulk("{}")});
   TestSupport::PointLinkAt(server.Port());
-  fs::create_directory("test.json");  // the file cannot be opened for writing
+  fs::create_directory("test.json");
+  std::ofstream("test.json/keep") << "x";
   const Pass pass = RunSimulate();
   EXPECT_FALSE(pass.ok);
   ASSERT_FALSE(pass.out.empty());
-  EXPECT_EQ(pass.out.back(), "Error: write of test.json");
+  EXPECT_EQ(pass.out.back(), "Error: write of test.json: Is a directory");
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"test.json"});
+  EXPECT_EQ(ReadTextFile("test.json/keep"), "x");
 }
 
 class ExchangeLink : public TestSupport::ExchangeTest {};
@@ -253,18 +305,100 @@ TEST_F(ExchangeLink, ReconnectingReplacesTheConnection) {
 
 class ExchangeProgram : public TestSupport::ExchangeTest {};
 
+struct ProgramRun {
+  int status = -1;  // exit status, or -1 when the program did not exit normally
+  std::vector<std::string> out;
+  std::string err;
+};
+
+// How the shipped program is started. `fileSizeLimit` bounds every file it
+// writes (a write past it fails as on a full disk); `unprivileged` runs it
+// as a user that may not write the working directory (for root, user
+// 65534 and a copy of the program it can run; for others, a directory
+// without write permission).
+struct ProgramStart {
+  rlim_t fileSizeLimit = RLIM_INFINITY;
+  bool unprivileged = false;
+};
+
+ProgramRun RunProgram(const ProgramStart& start = {}) {
+  std::string binary = TORVIK_BINARY;
+  const bool root = ::geteuid() == 0;
+  if (start.unprivileged && root) {
+    fs::copy_file(binary, "torvik", fs::copy_options::overwrite_existing);
+    binary = (fs::current_path() / "torvik").string();
+  }
+  const int out = ::open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int err = ::open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (start.unprivileged) fs::permissions(".", root ? fs::perms(0755) : fs::perms(0555));
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    if (start.fileSizeLimit != RLIM_INFINITY) {
+      ::signal(SIGXFSZ, SIG_IGN);  // a failed write, not a killed program
+      const rlimit limit{start.fileSizeLimit, start.fileSizeLimit};
+      if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(126);
+    }
+    if (start.unprivileged && root &&
+        (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+      ::_exit(126);
+    ::execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out);
+  ::close(err);
+  int status = 0;
+  ProgramRun run;
+  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (start.unprivileged) fs::permissions(".", fs::perms(0700));
+  if (start.unprivileged && root) fs::remove("torvik");
+  run.out = Lines(ReadTextFile("out.txt"));
+  run.err = ReadTextFile("err.txt");
+  fs::remove("out.txt");
+  fs::remove("err.txt");
+  return run;
+}
+
+// A write cut short (the disk full) fails the pass with the system's reason,
+// and the stale document and the temporary file both go.
+TEST_F(ExchangeProgram, ShortWriteRemovesTheStaleDocument) {
+  TORVIK_REQUIRE_REDIS();
+  LeaveStaleDocument();
+  const ProgramRun run = RunProgram({.fileSizeLimit = 4096});  // the document is far larger
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.out.size(), 4u);
+  EXPECT_EQ(run.out[3], "Error: write of test.json: File too large");
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{});
+}
+
+// A directory that takes no new file and lets no file go: the failed write
+// and the stale document that could not be removed each have their line.
+TEST_F(ExchangeProgram, DirectoryThatRefusesFilesReportsBothFailures) {
+  TORVIK_REQUIRE_REDIS();
+  LeaveStaleDocument();
+  const ProgramRun run = RunProgram({.unprivileged = true});
+  EXPECT_EQ(run.status, 1) << "126: could not drop to user 65534; 127: could not start the program";
+  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.out.size(), 5u);
+  EXPECT_EQ(run.out[3], "Error: write of test.json: Permission denied");
+  EXPECT_EQ(run.out[4], "Error: removal of test.json: Permission denied");
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"test.json"});
+  EXPECT_EQ(ReadTextFile("test.json"), "{\"stale\":true}");
+}
+
 TEST_F(ExchangeProgram, ShippedProgramStoresAndWritesTheDocument) {
   TORVIK_REQUIRE_REDIS();
-  const std::string command = std::string("\"") + TORVIK_BINARY + "\" > out.txt 2> err.txt";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_EQ(ReadTextFile("err.txt"), "");
+  const ProgramRun run = RunProgram();
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
 
   std::string stored;
   ASSERT_TRUE(TestSupport::RedisGet("data", stored));
-  EXPECT_EQ(Lines(ReadTextFile("out.txt")),
+  EXPECT_EQ(run.out,
             (std::vector<std::string>{" write starts", std::to_string(stored.size()) + " chars written", " write ends"}));
+  EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"test.json"});
   Json fromStore, fromFile;
   ASSERT_TRUE(JsonDocument::Parse(stored, fromStore));
   ASSERT_TRUE(JsonDocument::Parse(ReadTextFile("test.json"), fromFile));

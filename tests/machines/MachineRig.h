@@ -7,6 +7,12 @@
 #include <cmath>
 
 #include "core/SimulationVariables.h"
+#include "machines/DrawworksMain.h"
+#include "machines/PumpsMain.h"
+#include "machines/RotaryTableMain.h"
+#include "machines/TopDriveMain.h"
+#include "network/CManifolds.h"
+#include "support/ReferenceRig.h"
 
 namespace MachineRig {
 
@@ -77,6 +83,31 @@ inline void LoadStartPosition() {
   }
   for (int i = 1; i <= 4; ++i) td.BopElementGap(i) = 13.625;  // in, the open bore
   td.BopWindowHalfHeight = WindowHalfHeight;
+}
+
+// The reference rig with its string in the start position, the rig-floor
+// signals at their defaults (links off, top drive free, nothing in the
+// elevator, slips asked to set, kelly swing asked to the well centre), the
+// valve network laid out, the four machines started and the generator
+// assignment at 1 (everything fed). Call on the initial image.
+inline void Load() {
+  ReferenceRig::Load();
+  LoadStartPosition();
+  auto& s = data.State.unitySignals;
+  s.OperationCondition = OperationConditionEnum::KellyOperation;
+  s.Slips = SlipsEnum::SetRequested;
+  s.Swing = SwingEnum::ToWellCenterRequested;
+  s.TdsSwing = TdsSwingEnum::Off;
+  s.TdsConnectionModes = TdsConnectionModesEnum::Free;
+  s.TdsElevatorModes = TdsElevatorModesEnum::Nothing;
+  data.State.OperationScenario.KellyConnection = KellyConnectionEnum::Nothing;
+  data.State.OperationScenario.ElevatorConnection = ElevatorConnectionEnum::Nothing;
+  CManifolds::Pathfinding_Init();
+  PumpsMain::Pump1_Init();
+  RotaryTableMain::RotaryTable_Init();
+  DrawworksMain::Drawworks_Init();
+  TopDriveMain::TopDrive_Init();
+  data.Equipments.Drilling.AssignmentSwitch = 1;
 }
 
 }  // namespace MachineRig

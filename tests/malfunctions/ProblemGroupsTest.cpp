@@ -19,6 +19,7 @@ namespace {
 
 // The bytes of the whole state record: a callback that must act on nothing
 // (or only on its flag, once that is put back) leaves them all as they were.
+// The record is filled first, so that a stray write of 0 shows.
 std::vector<unsigned char> Bytes() {
   std::vector<unsigned char> b(sizeof(data));
   std::memcpy(b.data(), static_cast<const void*>(&data), sizeof(data));
@@ -32,6 +33,15 @@ void RunGroup(const Entry& e, int kind, double running) {
     case 2: e.routines->volume(running); break;
     default: e.routines->distance(running); break;
   }
+}
+
+// Everything non-zero but the problem's own effect flag and mark, which start
+// off as they would.
+void StartFilled(const Entry& e) {
+  TestSupport::ResetAll();
+  TestSupport::FillNonZero();
+  if (e.flag != nullptr) *e.flag() = 0;
+  if (e.mark != nullptr) *e.mark() = false;
 }
 
 std::string Name(const Entry& e) { return std::string(e.groupKey) + "/" + e.key; }
@@ -51,7 +61,7 @@ TEST_F(ProblemGroupsTest, EachProblemFiresByItsKindAloneAndSwitchesOnlyItsFlag) 
   for (const Entry& e : ProblemCatalogue::All()) {
     for (int kind = 0; kind < 4; ++kind) {
       SCOPED_TRACE(Name(e) + " kind " + std::to_string(kind));
-      TestSupport::ResetAll();
+      StartFilled(e);
       CProblemDifinition::Problem& p = e.problem();
       p.ProblemType = kind;
       p.StatusType = 1;
@@ -117,7 +127,7 @@ TEST_F(ProblemGroupsTest, OneCallFiresEveryDueProblemOfTheGroup) {
 TEST_F(ProblemGroupsTest, CallbacksSwitchOnThreeAndOffOnZeroOnly) {
   for (const Entry& e : ProblemCatalogue::All()) {
     SCOPED_TRACE(Name(e));
-    TestSupport::ResetAll();
+    StartFilled(e);
     const auto initial = Bytes();
     auto call = [&](std::int32_t s) {
       std::int32_t status = s;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "consoles/PanelValveActions.h"
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
 #include "network/NetworkTestHelpers.h"
@@ -211,6 +213,79 @@ TEST_F(ValveOperations, OpenAndCloseActOnlyOnAFittedValve) {
   }
 }
 
+// Every fitting on and off again, from a console whose fields all hold
+// something else than the fitting writes: its flags, its valve and its lamps
+// take the values they must, and no other field of the driller's console
+// changes.
+TEST_F(ValveOperations, FittingsSetTheirFlagsValvesAndLampsOnAndOff) {
+  using DrillingConsole = CDrillingConsoleVariables::DrillingConsoleType;
+  using Lamp = std::int32_t DrillingConsole::*;
+  struct Case {
+    const char* name;
+    void (*install)();
+    void (*remove)();
+    std::int32_t valve;
+    Logical CManifolds::ManifoldType::*fitted;
+    Logical CManifolds::ManifoldType::*open;
+    Lamp fittedLamp;  // null: none
+    Lamp openLamp;    // null: no open and close lamps
+    Lamp closeLamp;
+    bool removeCloses;  // false: comes off as it was (the safety valves)
+  };
+  using M = CManifolds::ManifoldType;
+  using D = DrillingConsole;
+  const Case cases[] = {
+      {"safety valve, kelly position", CManifolds::InstallSafetyValve_KellyMode,
+       CManifolds::RemoveSafetyValve_KellyMode, 56, &M::SafetyValveInstalled_KellyMode, &M::SafetyValveOpen,
+       &D::IRSafetyValveLed, &D::OpenSafetyValveLed, &D::CloseSafetyValveLed, false},
+      {"safety valve, trip position", CManifolds::InstallSafetyValve_TripMode, CManifolds::RemoveSafetyValve_TripMode,
+       54, &M::SafetyValveInstalled_TripMode, &M::SafetyValveOpen, &D::IRSafetyValveLed, &D::OpenSafetyValveLed,
+       &D::CloseSafetyValveLed, false},
+      {"safety valve, top-drive position", CManifolds::InstallSafetyValve_TopDrive,
+       CManifolds::RemoveSafetyValve_TopDrive, 54, &M::SafetyValveInstalled_TopDrive, &M::SafetyValveOpen,
+       &D::IRSafetyValveLed, &D::OpenSafetyValveLed, &D::CloseSafetyValveLed, false},
+      {"inside BOP", CManifolds::InstallIbop, CManifolds::RemoveIbop, 55, &M::IbopInstalled, &M::IbopOpen,
+       &D::IRIBopLed, nullptr, nullptr, true},
+      {"kelly cock", CManifolds::InstallKellyCock, CManifolds::RemoveKellyCock, 68, &M::KellyCockInstalled,
+       &M::KellyCockOpen, nullptr, &D::OpenKellyCockLed, &D::CloseKellyCockLed, true},
+      {"top-drive inside BOP", CManifolds::InstallTopDriveIbop, CManifolds::RemoveTopDriveIbop, 70,
+       &M::TopDriveIbopInstalled, &M::TopDriveIbopOpen, nullptr, nullptr, nullptr, true},
+      {"float valve", CManifolds::InstallFloatValve, CManifolds::RemoveFloatValve, 48, &M::FloatValveInstalled,
+       &M::FloatValveOpen, nullptr, nullptr, nullptr, true},
+  };
+  DrillingConsole& console = data.Equipments.Drilling;
+  auto expectConsole = [&](const DrillingConsole& want, const std::string& when) {
+    EXPECT_EQ(std::memcmp(&console, &want, sizeof console), 0) << when << ": a console field it must not write";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestSupport::ResetAll();
+    CManifolds::Pathfinding_Init();
+    TestSupport::FillNonZero();
+    DrillingConsole want = console;
+    if (c.fittedLamp) want.*c.fittedLamp = 1;
+    if (c.openLamp) {
+      want.*c.openLamp = 1;
+      want.*c.closeLamp = 0;
+    }
+    c.install();
+    EXPECT_TRUE((Manifold.*c.fitted).IsTrue());
+    EXPECT_TRUE((Manifold.*c.open).IsTrue());
+    EXPECT_EQ(Word(c.valve), -1);
+    expectConsole(want, "fitted");
+
+    // Lamps lit the other way, so that the removal's resets show.
+    if (c.openLamp) console.*c.closeLamp = want.*c.closeLamp = 1;
+    if (c.fittedLamp) want.*c.fittedLamp = 0;
+    if (c.openLamp) want.*c.openLamp = want.*c.closeLamp = 0;
+    c.remove();
+    EXPECT_FALSE((Manifold.*c.fitted).IsTrue());
+    EXPECT_EQ((Manifold.*c.open).IsTrue(), !c.removeCloses);
+    EXPECT_EQ(Word(c.valve), c.removeCloses ? 0 : -1);
+    expectConsole(want, "taken off");
+  }
+}
+
 TEST_F(ValveOperations, FittedLampsAndTheSafetyValveKeepsItsState) {
   auto& lamps = data.Equipments.Drilling;
   CManifolds::InstallIbop();
@@ -291,6 +366,51 @@ TEST_F(ValveOperations, MiddleRamsCloseTheBoreWithThem) {
     EXPECT_EQ(Word(69), state ? -1 : 0);
     EXPECT_EQ(Changed(), wasOpen != state);
   }
+}
+
+// The panel may move the bore valve on its own; the rams then still move both
+// valves, and a change of either one calls for a new search.
+TEST_F(ValveOperations, MiddleRamsMarkTheNetworkWhenEitherValveMoves) {
+  CManifolds::ChangeValve(69, true);  // rams shut, bore open
+  Manifold.ValvesChanged = false;
+  CManifolds::ToggleMiddleRams(true);
+  EXPECT_EQ(Word(50), -1);
+  EXPECT_EQ(Word(69), -1);
+  EXPECT_TRUE(Changed()) << "valve 50 opened";
+
+  CManifolds::ChangeValve(69, false);  // rams open, bore shut
+  Manifold.ValvesChanged = false;
+  CManifolds::ToggleMiddleRams(true);
+  EXPECT_EQ(Word(69), -1);
+  EXPECT_TRUE(Changed()) << "valve 69 opened";
+
+  Manifold.ValvesChanged = false;
+  CManifolds::ToggleMiddleRams(true);
+  EXPECT_FALSE(Changed()) << "both already open";
+}
+
+// Normal circulation has eight open paths: among them the annulus through
+// the preventers (79 to the bell nipple 80 and back, through 49 to 52) and
+// the string bore (through 69). Closing the middle rams shuts both valves;
+// opening the bore alone brings back the paths through the string; opening
+// the rams must then bring back those through the annulus at the next search.
+TEST_F(ValveOperations, OpeningTheMiddleRamsAgainFindsEveryPath) {
+  CManifolds::Pathfinding_Init();
+  LineUps::NormalCirculation();
+  CManifolds::Pathfinding_Step();
+  const auto normal = OpenPaths();
+  ASSERT_EQ(normal.size(), 8u);
+
+  CBopControlPanel::CloseMiddleRams();
+  CManifolds::Pathfinding_Step();
+  EXPECT_EQ(OpenPaths().size(), 4u);
+  CManifolds::ChangeValve(69, true);
+  CManifolds::Pathfinding_Step();
+  EXPECT_EQ(OpenPaths().size(), 6u);
+  CBopControlPanel::OpenMiddleRams();
+  EXPECT_TRUE(Changed());
+  CManifolds::Pathfinding_Step();
+  EXPECT_EQ(OpenPaths(), normal);
 }
 
 TEST_F(ValveOperations, FillupHeadAndMudBox) {

@@ -1,7 +1,9 @@
 #include "support/StateFixture.h"
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <type_traits>
 #include <sstream>
 #include <utility>
 #include <unistd.h>
@@ -39,6 +41,26 @@ bool RegisterReset(ResetFn fn) {
 void ResetAll() {
   data = SimulationVariables::DataType{};
   for (ResetFn fn : Resets()) fn();
+}
+
+namespace {
+// A stretch that holds more than plain data (growable arrays) is skipped.
+template <typename... Records>
+void Fill(Records&... records) {
+  auto one = [](auto& record) {
+    if constexpr (std::is_trivially_copyable_v<std::remove_reference_t<decltype(record)>>)
+      std::memset(static_cast<void*>(&record), kFillByte, sizeof record);
+  };
+  (one(records), ...);
+}
+}  // namespace
+
+void FillNonZero() {
+  auto& s = data.State;
+  Fill(data.Warnings, data.Equipments);
+  Fill(s.OperationHeadConstants, s.OperationScenario, s.notifications, s.permissions, s.unitySignals,
+       s.softwareInputs, s.BOP, s.Choke, s.Drawworks, s.MudSystem, s.MUD, s.Pumps, s.RotaryTable, s.TopDrive,
+       s.FluidFlow, s.ROP, s.FlowGeometry, s.TorqueDrag);
 }
 
 std::vector<std::int64_t>& SleepRecord::Pauses() {
@@ -91,11 +113,9 @@ void WorkDirTest::TearDown() {
 }
 
 nlohmann::ordered_json RoundTripThroughFile(const nlohmann::ordered_json& tree) {
-  const std::string text = JsonDocument::Dump(tree);
-  std::FILE* f = std::fopen("test.json", "wb");
-  if (f == nullptr) return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
+  std::string reason;
+  if (!JsonDocument::WriteFile(tree, "test.json", reason))
+    return JsonDocument::Json(JsonDocument::Json::value_t::discarded);
   JsonDocument::Json parsed;
   JsonDocument::Parse(ReadTextFile("test.json"), parsed);
   return parsed;

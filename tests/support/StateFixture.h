@@ -25,6 +25,14 @@ bool RegisterReset(ResetFn fn);
 // Resets `data` and every registered module record to the initial image.
 void ResetAll();
 
+// Fills the warnings, the panels and every plain-data stretch of State with
+// the byte 0x3F (reals small but not zero, integers large, logicals true,
+// characters '?'), so that a check that a routine leaves the rest alone also
+// sees a stray write of 0. The configuration and the problems keep their
+// initial image.
+void FillNonZero();
+inline constexpr unsigned char kFillByte = 0x3F;
+
 // Sleep recorder: returns at once and keeps every requested pause. A motion
 // that never ends would grow the record without bound, so the pause past
 // Limit fails the test and ends the motion by throwing LimitReached (the test

@@ -1,5 +1,5 @@
-// Sends a benchmark's standard output (diagnostic lines of the code under
-// measure) to /dev/null while it lives.
+// Shared pieces of the benchmarks: standard output silenced while a case
+// runs, and a count of heap allocations.
 #pragma once
 
 #include <fcntl.h>
@@ -7,6 +7,9 @@
 
 #include <cstdio>
 
+namespace BenchSupport {
+
+// Sends standard output to /dev/null while it lives.
 struct SilencedStdout {
   int saved = -1;
   SilencedStdout() {
@@ -24,3 +27,8 @@ struct SilencedStdout {
   SilencedStdout(const SilencedStdout&) = delete;
   SilencedStdout& operator=(const SilencedStdout&) = delete;
 };
+
+// Heap allocations made by the program so far (every operator new counts).
+long Allocations();
+
+}  // namespace BenchSupport
