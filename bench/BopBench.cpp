@@ -4,17 +4,14 @@
 // a whole BOP tick with a ram mid-stroke, and the choke panel moving a choke.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
 #include "core/Platform.h"
 #include "core/SimulationVariables.h"
 #include "network/CManifolds.h"
 #include "support/BopSupport.h"
 #include "wellcontrol/BopFunctions.h"
-#include "wellcontrol/AnnularMain.h"
-#include "wellcontrol/BlindRamsMain.h"
 #include "wellcontrol/BopMain.h"
 #include "wellcontrol/ChokeControlMain.h"
-#include "wellcontrol/LineValvesMain.h"
-#include "wellcontrol/PipeRamsMain.h"
 
 namespace {
 
@@ -33,7 +30,7 @@ void FreshUnit() {
 void BM_BopStackStep_AtRest(benchmark::State& state) {
   FreshUnit();
   data.State.BOP.BopProblems_AccumulatorPumpFail = 0;
-  BopSupport::QuietStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) BOP::BopStack_Step();
   benchmark::DoNotOptimize(data.State.BOP.ManifoldPressure);
 }
@@ -86,21 +83,12 @@ struct NoPauses {
   ~NoPauses() { Platform::SetSleeper(old); }
 };
 
-void FunctionSteps() {
-  AnnularMain::Annular_Step();
-  PipeRams1Main::PipeRams1_Step();
-  PipeRams2Main::PipeRams2_Step();
-  BlindRamsMain::BlindRams_Step();
-  ChokeLineMain::ChokeLine_Step();
-  KillLineMain::KillLine_Step();
-}
-
 void BM_FunctionSteps_AtRest(benchmark::State& state) {
   NoPauses noPauses;
   FreshUnit();
   BopSupport::Ticks(3);  // every function ready, after a first stroke-free step
-  BopSupport::QuietStdout quiet;
-  for (auto _ : state) FunctionSteps();
+  BenchSupport::SilencedStdout quiet;
+  for (auto _ : state) BopSupport::FunctionSteps();
   benchmark::DoNotOptimize(data.State.BOP.UpperRams.Ready);
 }
 BENCHMARK(BM_FunctionSteps_AtRest);
@@ -115,7 +103,7 @@ void BM_Tick_RamMidStroke(benchmark::State& state) {
   BopSupport::Ticks(20);
   BopFunctionRecord& r = b.Functions(BOP::UpperRamsRecord);
   const float volume = b.AccumulatorVolume, pressure = b.AccumulatorPressure, delivered = r.BottleVolume;
-  BopSupport::QuietStdout quiet;
+  BenchSupport::SilencedStdout quiet;
   for (auto _ : state) {
     r.BottleVolume = delivered;
     b.AccumulatorVolume = volume;

@@ -9,10 +9,7 @@ using namespace BOP;
 
 void annular_sub1() {
   FunctionParts p = Parts(AnnularRecord);
-  for (int side : {Close, Open}) {
-    TakeHoldAtRest(p, side);
-    if (AcceptedFor(p, side) && CanStart(p, side)) StartFromRest(p, side);
-  }
+  CommandFromRest(p);
   if (p.Group.Closing || p.Group.Opening || p.Record.LeakFlow) {
     data.State.BOP.AnnularRegulatorDirect = 0;
     MoveStroke(p);

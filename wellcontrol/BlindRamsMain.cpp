@@ -9,10 +9,7 @@ using namespace BOP;
 
 void shear_rams() {
   FunctionParts p = Parts(MiddleRamsRecord);
-  for (int side : {Close, Open}) {
-    TakeHoldAtRest(p, side);
-    if (AcceptedFor(p, side) && CanStart(p, side)) StartFromRest(p, side);
-  }
+  CommandFromRest(p);
 }
 
 void shear_rams_sub() {

@@ -157,6 +157,17 @@ bool AcceptedFor(const FunctionParts& p, int side) {
   return p.Record.Accepted == 1 && p.Record.AcceptedDirection == side;
 }
 
+bool CommandFromRest(FunctionParts& p) {
+  bool refused = false;
+  // The close is tried first, so a command that waited for pressure goes
+  // as soon as the bottles recover.
+  for (int side : {Close, Open}) {
+    refused = TakeHoldAtRest(p, side) || refused;
+    if (AcceptedFor(p, side) && CanStart(p, side)) StartFromRest(p, side);
+  }
+  return refused;
+}
+
 bool CanStart(const FunctionParts& p, int side) {
   const BopStateType& b = Bop();
   if (!PressureAvailable()) return false;

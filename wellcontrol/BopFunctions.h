@@ -38,6 +38,10 @@ bool TakeHoldAtRest(FunctionParts& p, int side);
 void TakeHoldWhileMoving(FunctionParts& p, int side);
 // Whether an accepted command of that side waits.
 bool AcceptedFor(const FunctionParts& p, int side);
+// The command from rest of the rams and the annular: a completed hold of
+// either side is taken, and a waiting command starts once it can, the close
+// first. True when a completion was refused by the lamp copy.
+bool CommandFromRest(FunctionParts& p);
 
 // Whether a waiting command of that side may start from rest, or restart a
 // running stroke: the bottles above their minimum, and for the annular its

@@ -22,23 +22,20 @@ using CEquipmentsConstants::LedOn;
 BopStateType& Bop() { return data.State.BOP; }
 
 // Loss tables. Fittings: size in, K, Cv, fixed drop bar. Pipes: size in,
-// length mm, roughness mm. Rows 1-22 of the two fitting tables are the same
-// supply and control-valve head.
-constexpr float RamFittingRows[34][4] = {
+// length mm, roughness mm. Rows 1-22 of the two fitting tables are the same:
+// the supply, the control valve (the annular regulator) and the branch head.
+constexpr float SharedFittingRows[22][4] = {
     {2, 2, 0, 0},       {2, 0.9f, 0, 0},  {2, 0.9f, 0, 0},    {2, 0.9f, 0, 0},  {2, 0.9f, 0, 0},
     {2, 2, 0, 0},       {2, 0, 105, 0},   {2, 0.9f, 0, 0},    {2, 0, 105, 0},   {2, 0.42f, 0, 0},
     {2, 0.42f, 0, 0},   {2, 0.8f, 0, 0},  {2, 0.8f, 0, 0},    {2, 1.5f, 0, 0},  {2, 0, 425, 0},
     {2, 2, 0, 0},       {0.75f, 0, 1.5f, 0}, {1, 2, 0, 0},    {1, 1.5f, 0, 0},  {1, 0.42f, 0, 0},
-    {1, 0.42f, 0, 0},   {1, 1.5f, 0, 0},  {1, 0, 105, 0},     {1, 0.9f, 0, 0},  {1, 0, 0, 0.5f},
-    {1, 0, 0, 3.4f},    {1, 0, 105, 0},   {1, 0.9f, 0, 0},    {1, 1.5f, 0, 0},  {1, 1.5f, 0, 0},
-    {1, 0, 9.2f, 0},    {1, 0.8f, 0, 0},  {1, 0.8f, 0, 0},    {0.75f, 0.35f, 0, 0}};
-constexpr float AnnularFittingRows[29][4] = {
-    {2, 2, 0, 0},       {2, 0.9f, 0, 0},  {2, 0.9f, 0, 0},    {2, 0.9f, 0, 0},  {2, 0.9f, 0, 0},
-    {2, 2, 0, 0},       {2, 0, 105, 0},   {2, 0.9f, 0, 0},    {2, 0, 105, 0},   {2, 0.42f, 0, 0},
-    {2, 0.42f, 0, 0},   {2, 0.8f, 0, 0},  {2, 0.8f, 0, 0},    {2, 1.5f, 0, 0},  {2, 0, 425, 0},
-    {2, 2, 0, 0},       {0.75f, 0, 1.5f, 0}, {1, 2, 0, 0},    {1, 1.5f, 0, 0},  {1, 0.42f, 0, 0},
-    {1, 0.42f, 0, 0},   {1, 1.5f, 0, 0},  {1, 0, 3.2f, 0},    {1, 2, 0, 0},     {1, 1.5f, 0, 0},
-    {1, 0.42f, 0, 0},   {1, 0.42f, 0, 0}, {1, 1.5f, 0, 0},    {1, 0, 3.2f, 0}};
+    {1, 0.42f, 0, 0},   {1, 1.5f, 0, 0}};
+constexpr float RamBranchFittingRows[12][4] = {
+    {1, 0, 105, 0},   {1, 0.9f, 0, 0}, {1, 0, 0, 0.5f}, {1, 0, 0, 3.4f}, {1, 0, 105, 0},  {1, 0.9f, 0, 0},
+    {1, 1.5f, 0, 0},  {1, 1.5f, 0, 0}, {1, 0, 9.2f, 0}, {1, 0.8f, 0, 0}, {1, 0.8f, 0, 0}, {0.75f, 0.35f, 0, 0}};
+constexpr float AnnularBranchFittingRows[7][4] = {{1, 0, 3.2f, 0},   {1, 2, 0, 0},      {1, 1.5f, 0, 0},
+                                                  {1, 0.42f, 0, 0},  {1, 0.42f, 0, 0},  {1, 1.5f, 0, 0},
+                                                  {1, 0, 3.2f, 0}};
 constexpr float RamPipeRows[15][3] = {
     {2, 1035, 0.03f}, {2, 730, 0.03f}, {2, 2000, 0.03f}, {2, 6000, 0.05f}, {2, 2370, 0.03f},
     {2, 210, 0.03f},  {1, 780, 0.03f}, {1, 780, 0.03f},  {1, 750, 0.03f},  {1, 800, 0.03f},
@@ -207,9 +204,13 @@ void loss_inputs() {
   b.AnnularPipeCount = 10;
   b.PumpPipeCount = 1;
   b.PumpFittingCount = 6;
-  FillTable(b.RamFittings, b.FittingCount, 4, &RamFittingRows[0][0]);
+  b.RamFittings.Allocate(b.FittingCount, 4);
+  SetRows(b.RamFittings, 1, 22, &SharedFittingRows[0][0]);
+  SetRows(b.RamFittings, 23, b.FittingCount - 22, &RamBranchFittingRows[0][0]);
   FillTable(b.RamPipes, b.PipeCount, 3, &RamPipeRows[0][0]);
-  FillTable(b.AnnularFittings, b.AnnularFittingCount, 4, &AnnularFittingRows[0][0]);
+  b.AnnularFittings.Allocate(b.AnnularFittingCount, 4);
+  SetRows(b.AnnularFittings, 1, 22, &SharedFittingRows[0][0]);
+  SetRows(b.AnnularFittings, 23, b.AnnularFittingCount - 22, &AnnularBranchFittingRows[0][0]);
   FillTable(b.AnnularPipes, b.AnnularPipeCount, 3, &AnnularPipeRows[0][0]);
   FillTable(b.PumpPipes, b.PumpPipeCount, 3, &PumpPipeRows[0][0]);
   FillTable(b.PumpFittings, b.PumpFittingCount, 4, &PumpFittingRows[0][0]);
@@ -243,13 +244,8 @@ void deallocate_arrays() {
                                 &b.PumpFittings, &b.FittingLossPa, &b.FittingLossPsi, &b.PipeReynolds,
                                 &b.PipeFriction, &b.PipeLossPsi})
     if (t->IsAllocated()) t->Deallocate();
-  for (FittingColumns* c : {&b.RamFittingColumns, &b.AnnularFittingColumns, &b.PumpFittingColumns})
-    for (AllocArray1<float>* a : {&c->Size, &c->Area, &c->K, &c->Cv, &c->FixedDrop, &c->PaPerGpm2, &c->FixedPa})
-      if (a->IsAllocated()) a->Deallocate();
-  for (PipeColumns* c : {&b.RamPipeColumns, &b.AnnularPipeColumns, &b.PumpPipeColumns})
-    for (AllocArray1<float>* a : {&c->Size, &c->Area, &c->Length, &c->Roughness, &c->RelativeRoughness,
-                                  &c->ReynoldsPerGpm, &c->HaalandRoughness, &c->PsiPerFrictionGpm2})
-      if (a->IsAllocated()) a->Deallocate();
+  for (FittingColumns* c : {&b.RamFittingColumns, &b.AnnularFittingColumns, &b.PumpFittingColumns}) FreeColumns(*c);
+  for (PipeColumns* c : {&b.RamPipeColumns, &b.AnnularPipeColumns, &b.PumpPipeColumns}) FreeColumns(*c);
   for (AllocArray1<float>* a : {&b.AnnularFittingLossPa, &b.AnnularFittingLossPsi, &b.AnnularPipeReynolds,
                                 &b.AnnularPipeFriction, &b.AnnularPipeLossPsi, &b.PumpFittingLossPa,
                                 &b.PumpFittingLossPsi, &b.PumpPipeReynolds, &b.PumpPipeFriction,
@@ -417,22 +413,12 @@ void airpump_code() {
     evaluate(q);
     b.AirPumpHead = head;
     b.AirPumpFlow = q;
-    float lineLoss = 0.0f;
-    for (int i = 1; i <= b.PumpPipeCount; ++i) {
-      const PipeRowLoss l = PipeLoss(b.PumpPipeColumns, i, q);
-      b.PumpPipeReynolds(i) = l.Reynolds;
-      b.PumpPipeFriction(i) = l.Friction;
-      b.PumpPipeLossPsi(i) = l.Psi;
-      lineLoss += l.Psi;
-    }
-    for (int j = 1; j <= b.PumpFittingCount; ++j) {
-      const FittingRowLoss l = FittingLoss(b.PumpFittingColumns, j, q);
-      b.PumpFittingLossPa(j) = l.Pa;
-      b.PumpFittingLossPsi(j) = l.Psi;
-      lineLoss += l.Psi;
-    }
-    b.AirPumpTotalLoss = lineLoss;
-    r = margin - lineLoss;
+    const LineLossSums loss =
+        LineLosses(b.PumpPipeColumns, b.PumpPipeCount, b.PumpFittingColumns, b.PumpFittingCount, q,
+                   {&b.PumpPipeReynolds, &b.PumpPipeFriction, &b.PumpPipeLossPsi, &b.PumpFittingLossPa,
+                    &b.PumpFittingLossPsi});
+    b.AirPumpTotalLoss = loss.Pipes + loss.Fittings;
+    r = margin - b.AirPumpTotalLoss;
   }
   b.AirPumpFlowMemo = q;
 

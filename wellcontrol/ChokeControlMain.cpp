@@ -96,12 +96,9 @@ void deallocate_arrays_choke() {
   ChokeStateType& c = Choke();
   for (AllocArray2<float>* t : {&c.ChokePumpPipes, &c.ChokePumpFittings})
     if (t->IsAllocated()) t->Deallocate();
-  PipeColumns& p = c.ChokePumpPipeColumns;
-  FittingColumns& f = c.ChokePumpFittingColumns;
-  for (AllocArray1<float>* a :
-       {&p.Size, &p.Area, &p.Length, &p.Roughness, &p.RelativeRoughness, &p.ReynoldsPerGpm, &p.HaalandRoughness,
-        &p.PsiPerFrictionGpm2, &f.Size, &f.Area, &f.K, &f.Cv, &f.FixedDrop, &f.PaPerGpm2, &f.FixedPa,
-        &c.ChokePipeReynolds, &c.ChokePipeFriction, &c.ChokePipeLossPsi, &c.ChokeFittingLossPsi})
+  BOP::FreeColumns(c.ChokePumpPipeColumns);
+  BOP::FreeColumns(c.ChokePumpFittingColumns);
+  for (AllocArray1<float>* a : {&c.ChokePipeReynolds, &c.ChokePipeFriction, &c.ChokePipeLossPsi, &c.ChokeFittingLossPsi})
     if (a->IsAllocated()) a->Deallocate();
   Printer::Raw(" deallocateeeeeeeeeeeee");
 }
@@ -155,19 +152,12 @@ void airpump_code_choke(std::int32_t choke) {
     w += c.PressureMargin - c.TotalLoss > 0.0f ? 0.005f : -0.005f;
     c.PumpPressure = PumpHead(w);
     c.PressureMargin = c.PumpPressure - c.ActuatorPressure;
-    c.LineLoss = 0.0f;
-    for (int i = 1; i <= c.LineCount; ++i) {
-      const BOP::PipeRowLoss l = BOP::PipeLoss(c.ChokePumpPipeColumns, i, w);
-      c.ChokePipeReynolds(i) = l.Reynolds;
-      c.ChokePipeFriction(i) = l.Friction;
-      c.ChokePipeLossPsi(i) = l.Psi;
-      c.LineLoss += l.Psi;
-    }
-    c.FittingLoss = 0.0f;
-    for (int j = 1; j <= c.ChokeFittingCount; ++j) {
-      c.ChokeFittingLossPsi(j) = BOP::FittingLoss(c.ChokePumpFittingColumns, j, w).Psi;
-      c.FittingLoss += c.ChokeFittingLossPsi(j);
-    }
+    const BOP::LineLossSums loss =
+        BOP::LineLosses(c.ChokePumpPipeColumns, c.LineCount, c.ChokePumpFittingColumns, c.ChokeFittingCount, w,
+                        {&c.ChokePipeReynolds, &c.ChokePipeFriction, &c.ChokePipeLossPsi, nullptr,
+                         &c.ChokeFittingLossPsi});
+    c.LineLoss = loss.Pipes;
+    c.FittingLoss = loss.Fittings;
     c.TotalLoss = c.LineLoss + c.FittingLoss;
   }
   c.AirPumpFlow = w;

@@ -24,8 +24,13 @@ void AllocateAll(int rows, std::initializer_list<AllocArray1<float>*> arrays) {
 
 void FillTable(AllocArray2<float>& table, int rows, int columns, const float* values) {
   table.Allocate(rows, columns);
-  for (int i = 1; i <= rows; ++i)
-    for (int j = 1; j <= columns; ++j) table(i, j) = values[(i - 1) * columns + (j - 1)];
+  SetRows(table, 1, rows, values);
+}
+
+void SetRows(AllocArray2<float>& table, int first, int rows, const float* values) {
+  const int columns = table.Size(2);
+  for (int i = 0; i < rows; ++i)
+    for (int j = 1; j <= columns; ++j) table(first + i, j) = values[i * columns + (j - 1)];
 }
 
 void DerivePipeColumns(const AllocArray2<float>& table, PipeColumns& c) {
@@ -81,6 +86,17 @@ void DeriveFittingColumns(const AllocArray2<float>& table, FittingColumns& c) {
   }
 }
 
+void FreeColumns(PipeColumns& c) {
+  for (AllocArray1<float>* a : {&c.Size, &c.Area, &c.Length, &c.Roughness, &c.RelativeRoughness, &c.ReynoldsPerGpm,
+                                &c.HaalandRoughness, &c.PsiPerFrictionGpm2})
+    if (a->IsAllocated()) a->Deallocate();
+}
+
+void FreeColumns(FittingColumns& c) {
+  for (AllocArray1<float>* a : {&c.Size, &c.Area, &c.K, &c.Cv, &c.FixedDrop, &c.PaPerGpm2, &c.FixedPa})
+    if (a->IsAllocated()) a->Deallocate();
+}
+
 PipeRowLoss PipeLoss(const PipeColumns& pipes, int row, float flowGpm) {
   PipeRowLoss loss;
   if (flowGpm <= 0.0f) return loss;
@@ -100,6 +116,25 @@ FittingRowLoss FittingLoss(const FittingColumns& fittings, int row, float flowGp
   loss.Pa = fittings.PaPerGpm2(row) * flowGpm * flowGpm + fittings.FixedPa(row);
   loss.Psi = loss.Pa / PaPerPsi;
   return loss;
+}
+
+LineLossSums LineLosses(const PipeColumns& pipes, int pipeRows, const FittingColumns& fittings, int fittingRows,
+                        float flowGpm, const LineWorkArrays& work) {
+  LineLossSums sums;
+  for (int i = 1; i <= pipeRows; ++i) {
+    const PipeRowLoss l = PipeLoss(pipes, i, flowGpm);
+    if (work.PipeReynolds) (*work.PipeReynolds)(i) = l.Reynolds;
+    if (work.PipeFriction) (*work.PipeFriction)(i) = l.Friction;
+    if (work.PipePsi) (*work.PipePsi)(i) = l.Psi;
+    sums.Pipes += l.Psi;
+  }
+  for (int j = 1; j <= fittingRows; ++j) {
+    const FittingRowLoss l = FittingLoss(fittings, j, flowGpm);
+    if (work.FittingPa) (*work.FittingPa)(j) = l.Pa;
+    if (work.FittingPsi) (*work.FittingPsi)(j) = l.Psi;
+    sums.Fittings += l.Psi;
+  }
+  return sums;
 }
 
 }  // namespace BOP

@@ -42,9 +42,14 @@ inline constexpr float MetresPerInch = 0.0254f;
 
 // Allocates a table of rows x columns and stores the rows given row by row.
 void FillTable(AllocArray2<float>& table, int rows, int columns, const float* values);
+// Stores rows given row by row from row `first` on, in a table already allocated.
+void SetRows(AllocArray2<float>& table, int first, int rows, const float* values);
 
 void DerivePipeColumns(const AllocArray2<float>& table, PipeColumns& columns);
 void DeriveFittingColumns(const AllocArray2<float>& table, FittingColumns& columns);
+// Frees the derived columns, each only if allocated.
+void FreeColumns(PipeColumns& columns);
+void FreeColumns(FittingColumns& columns);
 
 struct PipeRowLoss {
   float Reynolds = 0.0f;
@@ -60,5 +65,22 @@ struct FittingRowLoss {
 // carries no pipe loss (a fitting keeps its fixed drop).
 PipeRowLoss PipeLoss(const PipeColumns& pipes, int row, float flowGpm);
 FittingRowLoss FittingLoss(const FittingColumns& fittings, int row, float flowGpm);
+
+// Where a line's loss rows keep their values: any array may be absent.
+struct LineWorkArrays {
+  AllocArray1<float>* PipeReynolds = nullptr;
+  AllocArray1<float>* PipeFriction = nullptr;
+  AllocArray1<float>* PipePsi = nullptr;
+  AllocArray1<float>* FittingPa = nullptr;
+  AllocArray1<float>* FittingPsi = nullptr;
+};
+struct LineLossSums {
+  float Pipes = 0.0f;     // psi
+  float Fittings = 0.0f;  // psi
+};
+// Losses of every row of a pump line at the flow Q (gpm), each row's values
+// kept in the work arrays given.
+LineLossSums LineLosses(const PipeColumns& pipes, int pipeRows, const FittingColumns& fittings, int fittingRows,
+                        float flowGpm, const LineWorkArrays& work);
 
 }  // namespace BOP

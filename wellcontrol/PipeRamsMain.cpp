@@ -14,14 +14,7 @@ template <std::int32_t Record>
 struct PipeRams {
   static void Command() {
     FunctionParts p = Parts(Record);
-    bool refused = false;
-    // A close is tried first, so a command that waited for pressure goes
-    // as soon as the bottles recover.
-    for (int side : {Close, Open}) {
-      refused = TakeHoldAtRest(p, side) || refused;
-      if (AcceptedFor(p, side) && CanStart(p, side)) StartFromRest(p, side);
-    }
-    if (!refused) data.State.BOP.AnnularRegulatorDirect = 0;
+    if (!CommandFromRest(p)) data.State.BOP.AnnularRegulatorDirect = 0;
     if (p.Group.Closing || p.Group.Opening || p.Record.LeakFlow) MoveStroke(p);
   }
 

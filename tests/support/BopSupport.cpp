@@ -86,14 +86,18 @@ int StrokeToEnd(std::int32_t record, int limit) {
   return limit + 1;
 }
 
-void Tick() {
-  BOP::BopStack_Step();
+void FunctionSteps() {
   AnnularMain::Annular_Step();
   PipeRams1Main::PipeRams1_Step();
   PipeRams2Main::PipeRams2_Step();
   BlindRamsMain::BlindRams_Step();
   ChokeLineMain::ChokeLine_Step();
   KillLineMain::KillLine_Step();
+}
+
+void Tick() {
+  BOP::BopStack_Step();
+  FunctionSteps();
   ChokeControlMain::ChokeControl_Step();
 }
 

@@ -37,6 +37,8 @@ int StrokeToEnd(std::int32_t record, int limit = 5000);
 // blind/shear rams, choke line, kill line), the hydraulic choke panel.
 // Functions moving in one tick share the bottles in this order.
 void Tick();
+// The six function steps alone, in record order.
+void FunctionSteps();
 // Ticks with standard output discarded.
 void Ticks(int count);
 

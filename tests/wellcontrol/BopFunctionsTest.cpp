@@ -48,7 +48,7 @@ TEST_F(BopFunctionsTest, AnOpenHeldWithoutPressureWaitsAndStartsAsAnOpen) {
   Lever(BOP::UpperRamsRecord) = 0.0;
   Tick(10);
   EXPECT_EQ(b.UpperRams.Done, 1);
-  // Mend: the waiting command used to start as a close once the pressure came back.
+  // Fixed fault: the waiting command used to start as a close once the pressure came back.
   BottlesAt(3000.0f);
   Tick();
   EXPECT_EQ(b.UpperRams.Done, 0);
@@ -240,7 +240,7 @@ TEST_F(BopFunctionsTest, AnnularOpensFromRestAgainstTheWellOnlyWithEnoughRegulat
     if (!c.pipe) BopSupport::StringEmpty();
     BopSupport::BopFunctionTest::Stroke(BOP::AnnularRecord, Close);
     ASSERT_EQ(b.Annular.CloseLamp, LedOn) << c.name;
-    // Mend: the casing gauge (2) reads 0 when not connected; the well's
+    // Fixed fault: the casing gauge (2) reads 0 when not connected; the well's
     // pressure at the stack is the one below it.
     data.State.FluidFlow.PressureGauges(2) = 0.0f;
     data.State.FluidFlow.PressureGauges(6) = c.belowBop;
@@ -370,7 +370,7 @@ TEST_F(BopFunctionsTest, ALeakingRamDrawsFiveGallonsAMinuteAtRest) {
 }
 
 TEST_F(BopFunctionsTest, ZeroStrokesEndAtTheirFirstSolve) {
-  // Mend: a zero volume, or an open from rest with the pipe at the bore,
+  // Fixed fault: a zero volume, or an open from rest with the pipe at the bore,
   // gave a piston area of 0 or below to divide by.
   data.Configuration.BopStack.UpperRamClose = 0.0;
   Hold(BOP::UpperRamsRecord, Close, 26);

@@ -192,7 +192,7 @@ TEST_F(BopSolverTest, BlindRamsShearOnBypassWithTheDemandRampingAcrossTheCut) {
 }
 
 TEST_F(BopSolverTest, BlindRamsShutAnEmptyHoleWhateverTheManifold) {
-  // Mend: a stale seal flag no longer decides; with nothing facing them the
+  // Fixed fault: a stale seal flag no longer decides; with nothing facing them the
   // blind rams close to 0 and shut the well.
   Face(BopSupport::StringEmpty);
   ASSERT_EQ(b.BelowShearPressure, 1);
@@ -261,7 +261,7 @@ TEST_F(BopSolverTest, ALeakDrawAtRestAddsNoPumpShareAndRepeatsTheEnd) {
 }
 
 TEST_F(BopSolverTest, WithoutAvailablePressureNothingIsDrawn) {
-  // Mend: the search used to keep its 70-gpm start when the drive was gone.
+  // Fixed fault: the search used to keep its 70-gpm start when the drive was gone.
   b.AccumulatorPressure = 200.0f;
   b.AccumulatorVolume = 0.1f;
   b.ManifoldPressure = 200.0f;
@@ -283,7 +283,7 @@ TEST_F(BopSolverTest, NoDrawTakesTheBottlesBelowEmpty) {
 }
 
 TEST_F(BopSolverTest, AStrokeWithoutTravelOrPistonEndsAtItsFirstSolve) {
-  // Mend: a zero stroke volume used to give a piston area of 0 to divide by.
+  // Fixed fault: a zero stroke volume used to give a piston area of 0 to divide by.
   data.Configuration.BopStack.UpperRamClose = 0.0;
   BopSupport::StartStroke(BOP::UpperRamsRecord, BOP::Close);
   EXPECT_EQ(b.UpperRams.PistonArea, 0.0f);

@@ -121,7 +121,7 @@ TEST_F(BopUnitStepTest, BottleLimitClampsPressureAndVolumeAndStopsBothPumps) {
 }
 
 TEST_F(BopUnitStepTest, ALeakKeepsThePumpsRunningButTheBottlesAtTheirLimit) {
-  // Mend: the limit used to hold the gauge at 3000 psi while the pumps kept
+  // Fixed fault: the limit used to hold the gauge at 3000 psi while the pumps kept
   // filling the bottles.
   b.BopProblems_UpperRamLeak = 1;
   DrawTo(2990.0f);
