@@ -261,6 +261,10 @@ void MoveStroke(FunctionParts& p) {
   BopStateType& b = Bop();
   BopElementGroup& g = p.Group;
   BopFunctionRecord& r = p.Record;
+  // A leak keeps a ram or the annular not ready while the pumps hold the
+  // bottles at their limit, so its step skips the command routine: a
+  // command from rest is taken here then, or the lever would never act.
+  if (!IsLine(p) && g.Done == 1 && g.Ready == 0) CommandFromRest(p);
   for (int side : {Close, Open}) {
     if (IsLine(p)) {
       // A line valve reverses at once; its command condition already holds

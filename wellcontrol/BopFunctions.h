@@ -61,7 +61,8 @@ void Restart(FunctionParts& p, int side);
 void SolveStroke(FunctionParts& p);
 
 // The motion part: restarts and reversals, the solve, the return to rest
-// and, for a leaking ram or annular at rest, the leak draw. The blind/shear
+// and, for a leaking ram or annular at rest, the leak draw; at rest and not
+// ready (a leak at the bottle limit) also the command from rest. The blind/shear
 // rams pause 100 ms on every call and leave their leak draw to their step.
 void MoveStroke(FunctionParts& p);
 
