@@ -128,9 +128,10 @@ void CountHold(FunctionParts& p, bool counts, int firstSide) {
   r.HoldCounter = r.HoldPrevious == side ? r.HoldCounter + 1 : 0;
   r.HoldPrevious = side;
   const std::int32_t n = HoldSteps();
-  if (r.HoldCounter >= n && r.HoldCounter % n == 0) (side == firstSide ? r.HeldFirst : r.HeldSecond) = 1;
-  // Keep the count bounded while a lever stays held.
-  if (r.HoldCounter >= 2 * n && r.HoldCounter % n == 0) r.HoldCounter = n;
+  if (r.HoldCounter >= n && r.HoldCounter % n == 0) {
+    (side == firstSide ? r.HeldFirst : r.HeldSecond) = 1;
+    r.HoldCounter = n;  // bounded while the lever stays: the next completion n steps on
+  }
 }
 
 bool TakeHoldAtRest(FunctionParts& p, int side) {

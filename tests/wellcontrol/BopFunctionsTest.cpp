@@ -419,6 +419,22 @@ TEST_F(BopFunctionsTest, ZeroStrokesEndAtTheirFirstSolve) {
   EXPECT_EQ(b.Annular.Gap, 13.625f);
 }
 
+TEST_F(BopFunctionsTest, LeversHeldBeforeTheUnitsStartUpDoNothing) {
+  // Without a start-up there is no step time, so no hold ever completes
+  // (and counting one overflows nothing).
+  TestSupport::ResetAll();
+  panel.AirMasterValve = 1.0;
+  for (std::int32_t record = 1; record <= BOP::FunctionCount; ++record) Lever(record) = Close;
+  for (int i = 0; i < 60; ++i) BopSupport::FunctionSteps();
+  for (std::int32_t record = 1; record <= BOP::FunctionCount; ++record) {
+    // The lines count only while the bottles could move them.
+    const bool line = record == BOP::ChokeLineRecord || record == BOP::KillLineRecord;
+    EXPECT_EQ(Record(record).HoldCounter, line ? 0 : 59) << record;
+    EXPECT_EQ(Record(record).Accepted, 0) << record;
+    EXPECT_EQ(Group(record).Gap, 0.0f) << record;
+  }
+}
+
 TEST_F(BopFunctionsTest, FunctionStepsHandTheRegulatorToTheBottles) {
   EXPECT_EQ(b.AnnularRegulatorDirect, 1);
   Tick(2);
