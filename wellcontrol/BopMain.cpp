@@ -298,8 +298,8 @@ void bop_startup() {
   b.AnnularTolerance = b.AnnularBaseTolerance = 0.0018f;
   b.RamPressureDemand = 300.0f;
   b.ShearPressureRamp = 900.0f;
-  b.AnnularDragFactorRest = 100.0;
-  b.AnnularDragFactor = 100.0;
+  b.AnnularDragFactorRest = 100.0f;
+  b.AnnularDragFactor = 100.0f;
   b.AnnularMinRegulatorPressure = 360.0f;
   b.HeightReference = 0.0f;
 

@@ -139,8 +139,8 @@ void Solve(FunctionParts p, float height, bool annular) {
 
   // Pressure the actuator needs.
   if (annular) {
-    b.AnnularDragFactor = 448.0 - 19.7 * double(G.Gap);
-    R.PressureDemand = float(b.AnnularDragFactor);
+    b.AnnularDragFactor = 448.0f - 19.7f * G.Gap;
+    R.PressureDemand = b.AnnularDragFactor;
   } else if (R.DemandMode == 2) {
     // Shearing: the demand ramps across the window where the blades cut.
     R.PreviousDemand = R.PressureDemand;
@@ -225,7 +225,7 @@ void Solve(FunctionParts p, float height, bool annular) {
         // The regulator passes what the bottles give, up to its setting.
         b.AnnularRegulatorOutput = supply <= b.AnnularRegulatorSetting ? supply - controlValveLoss
                                                                         : b.AnnularRegulatorSetting - controlValveLoss;
-        R.AvailablePressure = float(controlValveLoss - b.AnnularDragFactor + b.AnnularRegulatorOutput);
+        R.AvailablePressure = float(double(controlValveLoss - b.AnnularDragFactor) + b.AnnularRegulatorOutput);
       } else {
         const double bypass = data.Equipments.BopControl.ByePassValve;
         if (bypass == -1.0) b.BypassState = -1.0f;
