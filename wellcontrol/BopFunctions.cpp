@@ -174,18 +174,9 @@ bool CanStart(const FunctionParts& p, int side) {
   if (!PressureAvailable()) return false;
   if (!IsAnnular(p)) return true;
   if (!(b.AnnularRegulatorOutput > b.AnnularMinRegulatorPressure)) return false;
-  if (side == Close || p.Group.Done != 1) return true;
+  if (side == Close) return true;
   // Against well pressure the packer opens only with enough regulator
   // pressure; the pressure below the BOP is the well's at the stack.
-  return data.State.FluidFlow.PressureGauges(6) <= 100.0f || b.AnnularRegulatorOutput >= b.AnnularClosePressure;
-}
-
-bool CanRestart(const FunctionParts& p, int side) {
-  const BopStateType& b = Bop();
-  if (!PressureAvailable()) return false;
-  if (!IsAnnular(p)) return true;
-  if (!(b.AnnularRegulatorOutput > b.AnnularMinRegulatorPressure)) return false;
-  if (side == Close) return true;
   return data.State.FluidFlow.PressureGauges(6) <= 100.0f || b.AnnularRegulatorOutput >= b.AnnularClosePressure;
 }
 
@@ -278,7 +269,7 @@ void MoveStroke(FunctionParts& p) {
       continue;
     }
     TakeHoldWhileMoving(p, side);
-    if (g.Done == 0 && AcceptedFor(p, side) && CanRestart(p, side)) Restart(p, side);
+    if (g.Done == 0 && AcceptedFor(p, side) && CanStart(p, side)) Restart(p, side);
   }
   r.HeldFirst = 0;
   r.HeldSecond = 0;

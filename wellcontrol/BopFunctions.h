@@ -43,12 +43,11 @@ bool AcceptedFor(const FunctionParts& p, int side);
 // first. True when a completion was refused by the lamp copy.
 bool CommandFromRest(FunctionParts& p);
 
-// Whether a waiting command of that side may start from rest, or restart a
-// running stroke: the bottles above their minimum, and for the annular its
-// regulator above its minimum and, to open from rest, a well it can open
+// Whether a waiting command of that side may start, from rest or as a
+// restart of a running stroke: the bottles above their minimum, and for the
+// annular its regulator above its minimum and, to open, a well it can open
 // against.
 bool CanStart(const FunctionParts& p, int side);
-bool CanRestart(const FunctionParts& p, int side);
 
 // A stroke from rest: piston area, travel, record reset. A line valve starts
 // at once as its direction's stroke from the present opening, its network

@@ -15,9 +15,6 @@ namespace BOP {
 
 namespace {
 
-using CEquipmentsConstants::LedOff;
-using CEquipmentsConstants::LedOn;
-
 constexpr int MaxSolverIterations = 500;
 constexpr float Density = Constants::SG * Constants::WDens;  // kg/m3
 constexpr float LeakFlowGpm = 5.0f;
@@ -60,11 +57,6 @@ float ClosedGap(const FunctionParts& p) {
   const BopStateType& b = data.State.BOP;
   if (IsMiddleRams(p)) return float(b.BelowShearPressure) * p.Group.PipeOd;
   return std::max(p.Group.PipeOd, p.Shape.MinSize);
-}
-
-void SetLamps(FunctionParts& p, bool open) {
-  p.OpenLed = p.Group.OpenLamp = open ? LedOn : LedOff;
-  p.CloseLed = p.Group.CloseLamp = open ? LedOff : LedOn;
 }
 
 // A closed preventer seals only on pipe it can seal on; with nothing in the
@@ -227,19 +219,12 @@ void Solve(FunctionParts p, float height, bool annular) {
                                                                         : b.AnnularRegulatorSetting - controlValveLoss;
         R.AvailablePressure = float(double(controlValveLoss - b.AnnularDragFactor) + b.AnnularRegulatorOutput);
       } else {
-        const double bypass = data.Equipments.BopControl.ByePassValve;
-        if (bypass == -1.0) b.BypassState = -1.0f;
-        if (bypass == 1.0) b.BypassState = 1.0f;
+        SetBypassFromPanel();
         // Control valves of the five ram and line functions (0 while they rest).
         float valves = 0.0f;
         for (int r = UpperRamsRecord; r <= KillLineRecord; ++r) valves += b.FittingLossPsi(r, 17);
         if (supply > b.ManifoldSetPressure) {
-          const float target = b.BypassState == 1.0f ? b.ManifoldSetPressure - valves : supply;
-          const float delta = target - b.ManifoldPressure;
-          if (std::fabs(delta) > 200.0f)
-            b.ManifoldPressure += delta / 20.0f;
-          else
-            b.ManifoldPressure = target;
+          MoveManifoldTowards(b.BypassState == 1.0f ? b.ManifoldSetPressure - valves : supply);
         } else {
           b.ManifoldPressure = supply - valves;
         }
