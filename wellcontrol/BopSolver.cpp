@@ -287,7 +287,8 @@ std::int32_t RecordOfFunction(std::int32_t function) {
 }  // namespace
 
 void bop_code(std::int32_t function, float height, std::int32_t record) {
-  // The record argument names the function's record; the element is the function's.
+  // Each function has one record: the record argument, always that one,
+  // adds nothing to the function number.
   FunctionParts p = Parts(RecordOfFunction(function));
   (void)record;
   Solve(p, height, false);
