@@ -254,8 +254,9 @@ void Solve(FunctionParts p, float height, bool annular) {
   }
   R.DeliveredVolume = R.BottleVolume + R.AirPumpShare + R.ElectricPumpShare;
 
-  // The element follows the fluid its actuator has taken: 462 in3 per two
-  // gallons over the piston area, from the stroke's end position.
+  // The element follows the fluid its actuator has taken. It closes from
+  // both sides: a gallon (231 in3) moves each side 231 / A in, so the gap
+  // changes by 462 / A, counted back from the stroke's end position.
   const float travel = G.TravelVolume;
   const float area = p.Shape.PistonArea;
   const bool noStroke = !(travel > 0.0f) || !(area > 0.0f);
