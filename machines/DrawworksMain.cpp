@@ -362,7 +362,8 @@ void Drawworks_INPUTS() {
 
 void Drawworks_Solver() {
   DrawworksStateType& dw = Dw();
-  dw.MotorRpm = MachineStep::RateLimitedCommand(dw.Throttle, dw.PreviousMotorRpm, dw.ThrottleRate, dw.Dt);
+  dw.MotorRpm = MachineStep::RateLimitedCommand(MachineStep::ThrottleTarget(dw.Throttle), dw.PreviousMotorRpm,
+                                                dw.ThrottleRate, dw.Dt);
   if (MotorHeld()) dw.MotorRpm = 0.0f;
   // Without a drilling line the drum cannot move the block: report it once
   // and keep the block where it stands.

@@ -18,6 +18,10 @@ float RateLimitedCommand(float target, float previous, float rate, float dt);
 // latch, so after any stop the throttle must come back to zero first.
 bool ThrottleGate(float throttle, std::int32_t& latch, bool gateHolds, bool latchNeeded = true);
 
+// What a throttle commands: below its scale it commands rest, so no machine
+// runs backwards against its switch.
+inline float ThrottleTarget(float throttle) { return throttle > 0.0f ? throttle : 0.0f; }
+
 // The machines the generator assignment switch powers through the SCRs.
 enum class ScrMachine { Drawworks, RotaryTable, MudPump1, MudPump2 };
 

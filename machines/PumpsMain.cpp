@@ -43,10 +43,10 @@ float LoadPressure(const PumpType& pump, double dischargePressure) {
   return static_cast<float>(std::max(static_cast<double>(MinimumPressure), dischargePressure));
 }
 
-// A throttle below its scale (the console starts at -1) commands no flow.
+// The console's throttles start at -1, below their scale: no flow.
 void TakeThrottle(PumpType& pump, double throttle) {
   pump.Throttle = static_cast<float>(throttle);
-  pump.ThrottleCommand = std::max(pump.Throttle, 0.0f);
+  pump.ThrottleCommand = MachineStep::ThrottleTarget(pump.Throttle);
 }
 
 bool Healthy(const PumpType& pump) { return pump.PowerFail == 0 && !pump.FailureWarning; }

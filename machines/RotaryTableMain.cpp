@@ -124,7 +124,7 @@ void RTable_Inputs() {
   t.AssignmentSwitch = console.AssignmentSwitch;
   t.RTSwitch = console.RTSwitch;
   t.LoadTorque = MachineStep::LoadTorqueNm(data.State.TorqueDrag.StringTorqueOutput, 0.112984);
-  t.ThrottleCommand = t.RotaryProblems_MotorFail == 1 ? 0.0f : t.Throttle;
+  t.ThrottleCommand = t.RotaryProblems_MotorFail == 1 ? 0.0f : MachineStep::ThrottleTarget(t.Throttle);
   t.EngagementMode = EngagementOf(t.EngagementMode);
   if (t.EngagementMode == TopDriveRigTurnsString || t.EngagementMode == KellyRigTurnsString) {
     t.StringInertia = MachineStep::StringInertia();

@@ -51,7 +51,7 @@ using CTopDrivePanelVariables::TdsMu_Spine;
 using CTopDrivePanelVariables::TdsMu_Torq;
 
 // Rows tried in order; the first that matches applies. A mode switch of no
-// known position falls through to the last row.
+// known position matches no row and shows nothing.
 constexpr std::array<SolverRow, 14> SolverTable = {{
     {TdsMu_Spine, Free, Knob::Any, 0, Shows::SpinSpeed, Shows::SpinSpeed},
     {TdsMu_Spine, SpunIn, Knob::Any, 0, Shows::SpinTorque, Shows::SpinBoth},
@@ -134,7 +134,7 @@ void TopDrive_MainSolver() {
   TopDriveStateType& d = Drive();
   TopDrive_Inputs();
   if (d.PowerState == TdsPower_Fwd || d.PowerState == TdsPower_Rev) {
-    d.MotorTarget = d.HoldFlag == 1 ? 0.0f : d.RpmKnob / FullKnob * FullCommand;
+    d.MotorTarget = d.HoldFlag == 1 ? 0.0f : MachineStep::ThrottleTarget(d.RpmKnob / FullKnob * FullCommand);
     d.PowerOn = true;
     d.PowerLed = 1;
     d.MotorCommand = MachineStep::RateLimitedCommand(d.MotorTarget, d.PreviousMotorCommand, d.CommandRate, d.Dt);

@@ -7,7 +7,7 @@
 #include "core/Printer.h"
 #include "core/SimulationVariables.h"
 #include "mudsystem/MudSystemModule.h"
-#include "mudsystem/MudSystemPumpLines.h"
+#include "mudsystem/MudSystemStepParts.h"
 #include "network/CManifolds.h"
 
 namespace MudSystemModule {

@@ -1,7 +1,7 @@
 #include "mudsystem/MudSystemModule.h"
 
 #include "core/SimulationVariables.h"
-#include "mudsystem/MudSystemPumpLines.h"
+#include "mudsystem/MudSystemStepParts.h"
 
 namespace MudSystemModule {
 

@@ -163,7 +163,9 @@
   /* steps at or above 6000 psi, counted apart from the relief */ \
   X(std::int32_t, Pump1FailureSteps, 0)                           \
   X(std::int32_t, Pump2FailureSteps, 0)                           \
-  X(std::int32_t, CementPumpFailureSteps, 0)
+  X(std::int32_t, CementPumpFailureSteps, 0)                      \
+  /* gal of drilled rock still to be taken out of the returns */  \
+  X(double, CuttingsPendingVolume, 0.0)
 
 namespace MudSystemModule {
 

@@ -10,7 +10,7 @@
 #include "core/SimulationVariables.h"
 #include "hydraulics/pressure/FricPressDropVarsModule.h"
 #include "mudsystem/MudSystemModule.h"
-#include "mudsystem/MudSystemPumpLines.h"
+#include "mudsystem/MudSystemStepParts.h"
 #include "network/CManifolds.h"
 
 namespace MudSystemModule {
@@ -195,7 +195,11 @@ void FlowIntoWell() {
   }
 
   // The fill flow pumped in from the top, recorded once per mud-column pass.
-  if (J19 >= 1 && ms.CirculationStepPending.Word() == -1) {
+  // While the bell nipple drains into the hole, the pumped mud reaches the
+  // well as record 2 alone: the fill adds this record to the drain's.
+  if (J11 >= 1) {
+    data.State.MUD(10).Q = 0.0f;
+  } else if (J19 >= 1 && ms.CirculationStepPending.Word() == -1) {
     double fill = 0.0;
     for (const PumpLine& p : lines) fill += Delivering(p) * (1.0 - *p.Dump) * *p.N * WellShare(p) * PumpFlow(p);
     data.State.MUD(10).Q = static_cast<float>(fill);

@@ -148,6 +148,7 @@ struct MudSystemStateType {
   std::int32_t Pump2OverPressureSteps = 0;
   std::int32_t CementPumpOverPressureSteps = 0;
   std::int32_t MudSystemStepCount = 0;  // steps since the choke-panel stroke reset
+  double CuttingsRemovedVolume = 0.0;   // gal of drilled rock the shakers took out of the returns
 };
 
 // One surface mud-line record; Q (gpm) first, all single precision.

@@ -1,7 +1,8 @@
 // Lamp and notification rules: what the trainee may do now. The evaluators
 // run in the operation step and write through the lamp setters; the valve
 // lamps also have buttons, and switching such a lamp fits, opens or closes
-// its valve. A lamp whose rules all stop holding goes dark on either rig.
+// its valve. The latch, unlatch, slips and tong lamps go dark on either rig
+// type once none of their rules holds.
 #pragma once
 
 namespace CSwingLedNotification {

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -110,6 +111,25 @@ TEST_F(ExchangeSimulate, ClosedPortFailsAndLeavesNoDocument) {
   EXPECT_EQ(pass.out, (std::vector<std::string>{"Error: Connection refused", " write starts", " write ends"}));
   EXPECT_FALSE(fs::exists("test.json"));
   EXPECT_TRUE(Simulator::jsonvalue.is_null());
+}
+
+// A server that never takes the connection (its accept queue is full, as
+// when it has stopped accepting): the connect gives up after the link's time
+// limit, not after the system's own of about two minutes, and the pass fails
+// as on a refused connection.
+TEST_F(ExchangeSimulate, ConnectNeverAcceptedGivesUpInTime) {
+  const TestSupport::UnacceptedPort server;
+  ASSERT_NE(server.Port(), 0) << "could not fill a listener's queue";
+  TestSupport::PointLinkAt(server.Port());
+  LeaveStaleDocument();
+  const auto start = std::chrono::steady_clock::now();
+  const Pass pass = RunSimulate();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(pass.ok);
+  EXPECT_EQ(pass.out, (std::vector<std::string>{"Error: Connection timed out", " write starts", " write ends"}));
+  EXPECT_GE(waited, std::chrono::milliseconds(RedisLink::TimeoutSeconds * 1000 - 100));
+  EXPECT_LT(waited, std::chrono::seconds(RedisLink::TimeoutSeconds + 3));
+  EXPECT_FALSE(fs::exists("test.json"));
 }
 
 // Each failing reply stops the pass where it fails, with one error line.

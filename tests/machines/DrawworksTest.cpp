@@ -51,7 +51,9 @@ class DrawworksTest : public MachineTest {
 };
 
 TEST_F(DrawworksTest, StartsAtTheStartPositionInModeTwentyOne) {
+  Console().ParkingBrakeLed = true;
   Steps(1);
+  EXPECT_FALSE(Console().ParkingBrakeLed);  // put out on every step
   EXPECT_EQ(Dw().OperationMode, 21);
   EXPECT_EQ(Dw().CrownLimit, 140.0f);
   EXPECT_EQ(Dw().FloorLimit, 16.0f);  // max(16, 3.48)
@@ -274,6 +276,89 @@ TEST_F(DrawworksTest, SoftLimitModeOneAtTheCrownHoldsHoistingAndAcceptsLowering)
   EXPECT_LT(Hook(), top);
   EXPECT_EQ(CSounds::Sounds.CrownCollision, 0);
   EXPECT_FALSE(data.Warnings.CrownCollision);
+}
+
+TEST_F(DrawworksTest, TopDriveAndLatchedElevatorModesStopSoftlyAtTheirOwnLimits) {
+  using namespace SwingEnum;
+  namespace E = ElevatorConnectionEnum;
+  namespace T = TdsElevatorModesEnum;
+  namespace C = TdsConnectionModesEnum;
+  constexpr std::int32_t L = OperationConditionEnum::ElevatorOperation;
+  constexpr std::int32_t Off = TdsSwingEnum::Off, Tilt = TdsSwingEnum::Tilt;
+  struct Case {
+    std::int32_t mode;
+    bool kelly;
+    std::int32_t a, b, c;  // kelly: swing, elevator; top drive: swing, connection, elevator
+    float floor;           // ft; every crown here is 140 ft
+  };
+  const Case cases[] = {
+      {15, false, Tilt, C::Free, T::SingleLatched, 15.0f}, {16, false, Tilt, C::Free, T::Single, 15.0f},
+      {17, false, Tilt, C::Free, T::Nothing, 15.0f},       {18, false, Off, C::Free, T::StringLatched, 16.0f},
+      {19, false, Off, C::Free, T::String, 3.48f},          {20, false, Off, C::MadeUp, T::Nothing, 3.48f},
+      {22, false, Off, C::Free, T::StandLatched, 16.0f},   {23, false, Off, C::Free, T::Stand, 16.0f},
+      {24, false, Off, C::SpunIn, T::Nothing, 3.48f},       {25, true, AtWellCenter, E::SingleLatched, 0, 18.38f},
+      {26, true, AtMouseHole, E::SingleLatched, 0, 10.38f}, {27, true, AtWellCenter, E::StandLatched, 0, 18.38f},
+  };
+  // Drives the block until a step is held; the hook height it stops at.
+  const auto runToHold = [] {
+    for (int i = 0; i < 400; ++i) {
+      const float before = Hook();
+      Steps(1);
+      if (Hook() == before && Dw().BlockDirection == 0) break;
+    }
+    return Hook();
+  };
+  for (const Case& c : cases) {
+    LoadRig();
+    if (c.kelly)
+      KellyRig(L, c.a, KellyConnectionEnum::Nothing, c.b);
+    else
+      TopDriveRig(c.a, c.b, c.c);
+    Start(1);
+    const float top = runToHold();
+    ASSERT_EQ(Dw().OperationMode, c.mode);
+    // Held within one full-speed step below the 140 ft crown.
+    EXPECT_LT(top, 140.0f) << "mode " << c.mode;
+    EXPECT_GT(top, 140.0f - FullSpeedStep) << "mode " << c.mode;
+    Console().DWSwitch = -1;
+    Steps(3);
+    EXPECT_LT(Hook(), top - 0.5f) << "mode " << c.mode << ": lowering from the crown";
+
+    const float bottom = runToHold();
+    EXPECT_GT(bottom, c.floor) << "mode " << c.mode;
+    EXPECT_LT(bottom, c.floor + FullSpeedStep) << "mode " << c.mode;
+    Console().DWSwitch = 1;
+    Steps(3);
+    EXPECT_GT(Hook(), bottom + 0.5f) << "mode " << c.mode << ": hoisting from the floor";
+
+    // No latch, sound or warning: the drawworks stays in service.
+    EXPECT_FALSE(Dw().CrownCollisionLatch || Dw().FloorCollisionLatch) << "mode " << c.mode;
+    EXPECT_FALSE(data.Warnings.CrownCollision || data.Warnings.FloorCollision) << "mode " << c.mode;
+    EXPECT_EQ(CSounds::Sounds.CrownCollision, 0) << "mode " << c.mode;
+    EXPECT_EQ(CSounds::Sounds.FloorCollision, 0) << "mode " << c.mode;
+  }
+}
+
+TEST_F(DrawworksTest, NoLimitAppliesBeforeAnyOperationModeMatched) {
+  // A drive type of neither kind matches no row: the mode stays 0 with its
+  // limits at 0 ft, which would hold any hoisting if they applied.
+  data.Configuration.Hoisting.DriveTypeAbrasiveness = 2;
+  Start(1);
+  Steps(50);
+  EXPECT_EQ(Dw().OperationMode, 0);
+  EXPECT_NEAR(Hook(), 75.0 + RampTravel, 0.01);
+  EXPECT_FALSE(data.Warnings.CrownCollision);
+}
+
+TEST_F(DrawworksTest, AThrottleBelowZeroNeverDrivesTheBlockAgainstItsSwitch) {
+  // Hoisting selected with the throttle at -965: a motor running backwards
+  // would lower the block while the stops and the bit-on-bottom check take
+  // it for hoisting, and carry it through the 16 ft floor. It stands still.
+  Start(1, -965.0);
+  Steps(200);
+  EXPECT_EQ(Dw().MotorRpm, 0.0f);
+  EXPECT_NEAR(Hook(), 75.0f, 1e-4f);
+  EXPECT_EQ(CSounds::Sounds.DwFw, 0);
 }
 
 TEST_F(DrawworksTest, SwitchOffKeepsTheBlockStillAndStopsTheMotor) {

@@ -216,6 +216,17 @@ TEST_F(RotaryTableTest, GaugeMalfunctionsBlankTheirGauges) {
   EXPECT_EQ(data.Equipments.DrillingWatch.Torque, 0.0);
 }
 
+TEST_F(RotaryTableTest, AThrottleBelowZeroLeavesTheTableAtRest) {
+  // Forward at -965 would turn table and string backwards past the speed
+  // cap; below its scale the throttle commands rest.
+  Start(-965.0);
+  Steps(200);
+  EXPECT_EQ(Table().Command, 0.0f);
+  EXPECT_EQ(Table().Rpm, 0.0);
+  EXPECT_EQ(Table().StringRpm, 0.0f);
+  EXPECT_EQ(Table().Torque, 0.0);
+}
+
 TEST_F(RotaryTableTest, SwitchedOffTheTableCoastsAndTheLatchMustBeReArmed) {
   Start(965.0);
   Steps(170);

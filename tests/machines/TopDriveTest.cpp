@@ -55,12 +55,24 @@ TEST_F(TopDriveTest, DrillingWithTheStemMadeUpReaches200Rpm) {
   EXPECT_NEAR(Panel().TopDriveTorqueGauge, 1000.0f, 0.1f);
 }
 
-TEST_F(TopDriveTest, OnlyAMadeUpStemInDrillModeTurnsTheString) {
-  Set(TdsPower_Fwd, TdsMu_Drill, 250.0f, Free);
+TEST_F(TopDriveTest, AKnobBelowZeroLeavesTheDriveAtRest) {
+  // Drilling at knob -500 would turn the string backwards at 400 rpm, past
+  // the 200 rpm cap; below its scale the knob commands rest.
+  Set(TdsPower_Fwd, TdsMu_Drill, -500.0f, MadeUp);
   Steps(60);
-  // The stem turns in the air: its gauge shows the uncapped motor speed.
+  EXPECT_EQ(Drive().MotorCommand, 0.0f);
   EXPECT_EQ(Drive().Rpm, 0.0f);
-  EXPECT_NEAR(Drive().GaugeRpm, 965.0f / 4.825f, 1e-3f);
+  EXPECT_EQ(Panel().TopDriveRpmGauge, 0.0f);
+  EXPECT_EQ(Panel().TopDriveTorqueGauge, 0.0f);
+}
+
+TEST_F(TopDriveTest, OnlyAMadeUpStemInDrillModeTurnsTheString) {
+  Set(TdsPower_Fwd, TdsMu_Drill, 300.0f, Free);
+  Steps(70);
+  // The stem turns in the air: its gauge shows the uncapped motor speed,
+  // 300 / 250 x 965 / 4.825 = 240 rpm, past the 200 rpm cap.
+  EXPECT_EQ(Drive().Rpm, 0.0f);
+  EXPECT_NEAR(Drive().GaugeRpm, 240.0f, 1e-3f);
   EXPECT_EQ(Drive().GaugeTorque, 0.0f);
   EXPECT_EQ(Drive().StringInertia, 0.0f);
 }
@@ -158,6 +170,18 @@ TEST_F(TopDriveTest, SwitchedOffAtFullSpeedItCoastsInItsDirectionThenStops) {
   EXPECT_EQ(Drive().GaugeTorque, 0.0f);
   EXPECT_EQ(Drive().DirectionFlag, 0);
   EXPECT_EQ(Panel().TopDriveRpmGauge, 0.0f);
+}
+
+TEST_F(TopDriveTest, APowerSwitchInNoKnownPositionLightsThePowerLampOnly) {
+  Set(TdsPower_Fwd, TdsMu_Drill, 250.0f, MadeUp);
+  Steps(60);
+  Panel().TopDriveTdsPowerState = 2;
+  Steps(40);  // coasts down as if switched off
+  EXPECT_TRUE(Drive().PowerOn);
+  EXPECT_EQ(Panel().TopDriveTdsPowerLed, 1);
+  EXPECT_EQ(Drive().MotorCommand, 0.0f);
+  EXPECT_EQ(Drive().Rpm, 0.0f);
+  EXPECT_EQ(Drive().DirectionFlag, 0);
 }
 
 TEST_F(TopDriveTest, StopLogsAndStartDoesNothing) {

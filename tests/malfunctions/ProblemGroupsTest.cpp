@@ -36,10 +36,13 @@ void RunGroup(const Entry& e, int kind, double running) {
 }
 
 // Everything non-zero but the problem's own effect flag and mark, which start
-// off as they would.
+// off as they would. The other problems' flags are filled one by one, since
+// some sit in State stretches that FillNonZero cannot fill whole.
 void StartFilled(const Entry& e) {
   TestSupport::ResetAll();
   TestSupport::FillNonZero();
+  for (const Entry& other : ProblemCatalogue::All())
+    if (other.flag != nullptr) std::memset(other.flag(), TestSupport::kFillByte, sizeof(std::int32_t));
   if (e.flag != nullptr) *e.flag() = 0;
   if (e.mark != nullptr) *e.mark() = false;
 }

@@ -65,13 +65,8 @@ class MudSystemTest : public TestSupport::StateTest {
     }
   }
 
-  // What the neighbours write before each step; the suction densities follow
-  // their tanks until the step draws them itself.
-  virtual void BeforeStep() {
-    Mud().Pump1SuctionDensity = Mud().ActiveTankDensity;
-    Mud().Pump2SuctionDensity = Mud().ActiveTankDensity;
-    Mud().CementPumpSuctionDensity = Mud().CementTankDensity;
-  }
+  // What the neighbours write before each step.
+  virtual void BeforeStep() {}
 
   // Runs n ticks with standard output captured.
   std::string TickCaptured(int n = 1) {
@@ -85,6 +80,36 @@ class MudSystemTest : public TestSupport::StateTest {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   }
+};
+
+// The mud in the tanks and the bell nipple, gal.
+inline double SurfaceMud() {
+  const auto& ms = Mud();
+  return ms.ActiveTankVolume + ms.ReserveTankVolume + ms.CementTankVolume + ms.TripTankVolume + ms.BellNippleVolume;
+}
+
+// The mud that left the surface system for good, gal.
+inline double Dumped() { return Mud().PumpDumpVolume + Mud().DumpedVolume + Mud().ChokeReturnDumpVolume; }
+
+// A well stand-in below the mud system: its mud lists exist, its annulus
+// gives back what was pumped the step before (plus `extra` gal per step, or
+// a fixed `outflow` in gpm), at `returnDensity`, which is also the density
+// leaving the choke line, and every step is a new mud-column pass.
+class MudSystemWellTest : public MudSystemTest {
+ protected:
+  void BeforeStep() override {
+    auto& ms = Mud();
+    ms.MudListsInitialised = mudLists;
+    ms.AnnTopDensity = returnDensity;
+    if (ms.Ch_Density.Length() == 0) ms.Ch_Density.Add(returnDensity);
+    ms.Ch_Density(ms.Ch_Density.Length()) = returnDensity;
+    ms.MudVolume_InjectedFromAnn = outflow >= 0.0 ? StepVolume(outflow) : StepVolume(Q(2)) + extra;
+    ms.CirculationStepPending = true;
+  }
+  std::int32_t mudLists = 1;
+  double returnDensity = 10.0;
+  double outflow = -1.0;  // gpm; negative: what was pumped
+  double extra = 0.0;     // gal per step on top of what was pumped
 };
 
 }  // namespace MudSystemTest

@@ -169,6 +169,21 @@ TEST_F(OperationMachinesTest, TopDriveConnectionModes) {
   EXPECT_TRUE(OperationTest::LinesAre(RuleCases::Run(m), {{"Evaluate_TdsConnectionModes=", "TopDrive"}, {ModeLabel, "32"}}));
 }
 
+// The single window is a single-precision sum: 17.81f + 30f = 47.8099976f,
+// so a hook at 47.81f (47.8100014f) is above it.
+TEST_F(OperationMachinesTest, ElevatorSingleWindowAtItsSinglePrecisionBound) {
+  for (float hook : {47.8099976f, 47.81f}) {
+    Fresh(1);
+    Write(F::Tong, 2);
+    Write(F::EC, 12);
+    Write(F::HH, hook);
+    TestSupport::BeginCaptureStdout();
+    CElevatorConnectionEnum::Evaluate_ElevatorConnection();
+    TestSupport::EndCaptureStdout();
+    EXPECT_EQ(Read(F::EC), hook == 47.81f ? 12 : 13) << hook;
+  }
+}
+
 // A code that is no member of its enumeration matches no rule.
 TEST_F(OperationMachinesTest, TongOutsideItsCodesMatchesNothing) {
   const Machine kelly{OperationScenariosModule::Evaluate_KellyConnection, 1, {}};

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -44,6 +45,28 @@ int ClosedPort() {
     port = ntohs(addr.sin_port);
   ::close(fd);
   return port;
+}
+
+UnacceptedPort::UnacceptedPort() {
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof addr;
+  listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  // A backlog of 0 holds one connection; the one made here fills it.
+  if (listenFd_ < 0 || ::bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+      ::listen(listenFd_, 0) != 0 || ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+    return;
+  queuedFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (queuedFd_ < 0 || ::connect(queuedFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) return;
+  // The queue is full once the listener reports the connection waiting.
+  pollfd p{listenFd_, POLLIN, 0};
+  if (::poll(&p, 1, 2000) == 1) port_ = ntohs(addr.sin_port);
+}
+
+UnacceptedPort::~UnacceptedPort() {
+  if (queuedFd_ >= 0) ::close(queuedFd_);
+  if (listenFd_ >= 0) ::close(listenFd_);
 }
 
 bool RedisServerAnswers(std::string& why) {

@@ -17,6 +17,23 @@ void RestoreEndpoint();
 // A loopback port on which nothing listens (bound, read and released).
 int ClosedPort();
 
+// A loopback port whose server never takes another connection: it listens,
+// but its queue of connections waiting to be accepted is full, so the next
+// client's handshake goes unanswered until the client gives up.
+class UnacceptedPort {
+ public:
+  UnacceptedPort();
+  ~UnacceptedPort();
+  UnacceptedPort(const UnacceptedPort&) = delete;
+  UnacceptedPort& operator=(const UnacceptedPort&) = delete;
+  int Port() const { return port_; }
+
+ private:
+  int listenFd_ = -1;
+  int queuedFd_ = -1;
+  int port_ = 0;
+};
+
 // True when a server answers PING on 127.0.0.1:6379; otherwise why not.
 bool RedisServerAnswers(std::string& why);
 

@@ -1,6 +1,7 @@
 // Inside the mud-system step: each pump's own set of line-up factors,
-// counters and settings, so the three pumps share one piece of code; and the
-// tank mixing rule every transfer uses.
+// counters and settings, so the three pumps share one piece of code; the
+// tank mixing rule every transfer uses; and the parts of one step slot that
+// live with another.
 #pragma once
 
 #include <array>
@@ -66,6 +67,10 @@ void Mix(double& volume, double& density, double v, double rho);
 
 // Pop-off warnings of the valves that stand open (step 12).
 void PopOffWarnings();
+
+// The trip-tank pump to the active tank or the bell nipple (step 7, after
+// the mud-box spill).
+void TripTankPumpOut();
 
 // Active-tank room: total capacity less the settled contents.
 double ActiveTankRoom();
