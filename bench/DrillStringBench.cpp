@@ -95,4 +95,28 @@ void BM_TorqueDragStep_1000Joints(benchmark::State& state) {
 }
 BENCHMARK(BM_TorqueDragStep_1000Joints);
 
+// Off bottom with the hook going up and down 0.2 ft a step: the string moves
+// every step, so the near-floor connection height changes and is printed.
+void BM_TorqueDragStep_335Joints_Moving(benchmark::State& state) {
+  data = SimulationVariables::DataType{};
+  ReferenceRig::Load();
+  StartRig();
+  BenchSupport::SilencedStdout quiet;
+  BitFileDirectory bitFile;
+  auto& hook = data.State.Drawworks.HookHeightOutput;
+  hook = 24.85f + 20.0f;  // stick-up 20 ft
+  for (int k = 0; k < 10; ++k) TD_MainCalculations();
+  const long before = BenchSupport::Allocations();
+  float step = 0.2f;
+  for (auto _ : state) {
+    hook += step;
+    step = -step;
+    TD_MainCalculations();
+    benchmark::DoNotOptimize(data.State.TorqueDrag.HookLoad);
+  }
+  state.counters["allocs"] =
+      benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_TorqueDragStep_335Joints_Moving);
+
 }  // namespace
