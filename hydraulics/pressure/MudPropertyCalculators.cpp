@@ -18,4 +18,4 @@ void AnnulusPropertyCalculator(std::int32_t Depth, double& Density, double& Pres
   Pressure = StartMudGradient * Depth;
 }
 
-bool PressureProfilePresent() { return true; }
+bool PressureProfilePresent() { return true; }  // stand-in: no flow-element table yet

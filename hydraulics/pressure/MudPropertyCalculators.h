@@ -9,5 +9,7 @@
 void StringPropertyCalculator(std::int32_t Depth, double& Density, double& Pressure, double& Temperature);
 void AnnulusPropertyCalculator(std::int32_t Depth, double& Density, double& Pressure);
 
-// True while the hydraulics hold a pressure profile to look depths up in.
+// Stand-in for the hydraulics' own test that their flow-element table is
+// allocated: true until that table exists, since the calculators above
+// answer for the start mud without it.
 bool PressureProfilePresent();
