@@ -283,4 +283,111 @@ TEST_F(DeviatedLoadsTest, FrictionOrdersTheLoads) {
   EXPECT_NEAR(HookLoadMoving(0.0, 120.0f), still, 1e-6);
 }
 
+
+// A slant hole, straight at 30 degrees from the floor down: every joint below
+// the floor presses BF w L sin 30 on the low side. Pulling adds mu times that
+// side force, slacking off takes it away; turning, only the axial share
+// |sin alpha| of the friction acts along the pipe, alike both ways.
+class SlantLoadsTest : public TestSupport::WorkDirTest {
+ protected:
+  void SetUp() override {
+    TestSupport::WorkDirTest::SetUp();
+    ASSERT_TRUE(ReferenceRig::WriteBitDatabase());
+  }
+  // Hook load after two steps moving `feetPerStep` from a stick-up of 20 ft.
+  double HookLoadMoving(double feetPerStep, float rpm) {
+    TestSupport::ResetAll();
+    DrillStringTest::StartReferenceRig([] {
+      data.Configuration.Path.Items(1) = {
+          .HoleType = 0, .FinalAngle = 30.0, .TotalLength = 10000.0, .MeasuredDepth = 10000.0};
+    });
+    data.State.TopDrive.Rpm = rpm;
+    HangOnTopDrive(20.0);
+    MoveHook(feetPerStep, 2);
+    return TD().HookLoad;
+  }
+};
+
+TEST_F(SlantLoadsTest, FrictionAlongThePipeBothWays) {
+  // The top joint (678 lb of pipe) stands from -20 to 10 ft: its upper end
+  // above the floor, it lies in no section and has no side force.
+  const double sideForce = Buoyancy * (AirWeight - 678.0) * 0.5;
+  const double bitDrag = 50.0 * 8.5 / 12.0;  // above 1 m/s
+  const double mu = 0.2;
+
+  // (The 30 degrees reach radians in single precision: a few mlb off.)
+  const double still = HookLoadMoving(0.0, 0.0f);
+  EXPECT_NEAR(still, TopDrive + Buoyancy * (AirWeight - 678.0) * std::cos(std::numbers::pi / 6.0) + Buoyancy * 678.0,
+              0.01);
+  EXPECT_NEAR(HookLoadMoving(0.4, 0.0f) - still, mu * sideForce + bitDrag, 1e-3);
+  EXPECT_NEAR(still - HookLoadMoving(-0.4, 0.0f), mu * sideForce + bitDrag, 1e-3);
+
+  for (double feetPerStep : {0.4, -0.4}) {
+    SCOPED_TRACE(feetPerStep);
+    const double load = HookLoadMoving(feetPerStep, 120.0f);
+    const double v = TD().AxialSpeed, turning = TD().RotationalSpeed;  // ft/s
+    ASSERT_EQ(TD().MotionMode, v > 0.0 ? 2 : 4);
+    const double axialShare = std::fabs(v) / std::hypot(v, turning);
+    EXPECT_NEAR(std::fabs(load - still), mu * axialShare * sideForce + bitDrag, 1e-3);
+    EXPECT_EQ(load > still, v > 0.0);
+  }
+}
+
+// Curved joints against the soft-string equation of a pipe in a constant-
+// curvature hole, integrated along the joint from its lower end up:
+// dF/ds = BF w cos(theta) + mu' |N|, N = F/R - BF w sin(theta) in a build
+// (tension pulls the pipe to the high side, weight to the low side) and
+// F/R + BF w sin(theta) in a drop; mu' = +mu k pulling, -mu k slacking off.
+double SoftStringTopForce(const TD_StringElement& e, double muPrime, bool build) {
+  const int steps = 2000;
+  const double r = e.SectionRadius, w = e.BuoyancyFactor * e.WeightPerLength;
+  const double dTheta = (e.UpperInclination - e.LowerInclination) / steps;
+  const double ds = r * std::fabs(dTheta);
+  auto slope = [&](double theta, double f) {
+    const double side = build ? f / r - w * std::sin(theta) : f / r + w * std::sin(theta);
+    return w * std::cos(theta) + muPrime * std::fabs(side);
+  };
+  double f = e.BottomForce, theta = e.LowerInclination;
+  for (int k = 0; k < steps; ++k) {  // midpoint rule
+    const double half = f + 0.5 * ds * slope(theta, f);
+    f += ds * slope(theta + 0.5 * dTheta, half);
+    theta += dTheta;
+  }
+  return f;
+}
+
+using CurvedFrictionTest = DrillStringTest::LoadsFixture;
+
+TEST_F(CurvedFrictionTest, BuildAndDropFollowTheSoftStringEquation) {
+  for (double feetPerStep : {0.4, -0.4}) {
+    SCOPED_TRACE(feetPerStep);
+    TestSupport::ResetAll();
+    // Vertical to 5,000 ft, built to 30 degrees by 6,000 ft, dropped to 10
+    // degrees by 7,000 ft, straight on.
+    DrillStringTest::StartReferenceRig([] {
+      auto& path = data.Configuration.Path;
+      path.SetItemCount(4);
+      path.Items(1) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 5000.0, .MeasuredDepth = 5000.0};
+      path.Items(2) = {.HoleType = 1, .FinalAngle = 30.0, .TotalLength = 1000.0, .MeasuredDepth = 6000.0};
+      path.Items(3) = {.HoleType = 2, .FinalAngle = 10.0, .TotalLength = 1000.0, .MeasuredDepth = 7000.0};
+      path.Items(4) = {.HoleType = 0, .FinalAngle = 10.0, .TotalLength = 3000.0, .MeasuredDepth = 10000.0};
+    });
+    HangOnTopDrive(20.0);
+    MoveHook(feetPerStep, 2);
+    ASSERT_EQ(TD().MotionMode, feetPerStep > 0.0 ? 1 : 3);
+    // Joint 160 spans about 5,230 to 5,260 ft, joint 120 about 6,430 to 6,460 ft.
+    const TD_StringElement& build = Element(160);
+    const TD_StringElement& drop = Element(120);
+    ASSERT_EQ(build.SectionType, 1);
+    ASSERT_EQ(drop.SectionType, 2);
+    const double sign = feetPerStep > 0.0 ? 1.0 : -1.0;
+    EXPECT_NEAR(build.TopForce,
+                SoftStringTopForce(build, sign * build.FrictionFactor * build.SideForceFactor, true), 1e-3);
+    EXPECT_NEAR(drop.TopForce, SoftStringTopForce(drop, sign * drop.FrictionFactor * drop.SideForceFactor, false),
+                1e-3);
+    // Friction moves the top force away from the frictionless one.
+    EXPECT_EQ(build.TopForce > SoftStringTopForce(build, 0.0, true), feetPerStep > 0.0);
+  }
+}
+
 }  // namespace
