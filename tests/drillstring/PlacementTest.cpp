@@ -249,6 +249,33 @@ TEST_F(PlacementTest, SpeedsAndMotionMode) {
   EXPECT_NEAR(td.RotationalSpeed, 3.4034 / 2.0, 1e-4);
 }
 
+// A string that is only its bit: the bit looks its mud up itself, at its own
+// depth; with the kelly made up and then the top joint taken off again, the
+// kelly case of the tool-joint height reads the one joint there is.
+TEST_F(PlacementTest, LoneBit) {
+  TestSupport::ResetAll();
+  DrillStringTest::StartReferenceRig([] { data.Configuration.StringConfiguration.SetItemCount(1); });
+  ASSERT_EQ(data.State.TorqueDrag.ElementCount, 1);
+  data.State.TorqueDrag.StringAboveFloor = -100.0;  // bit 101 ft below the floor
+  Element(1).InnerMudDensity = 1.0;
+  Element(1).OuterMudDensity = 2.0;
+  Step();
+  EXPECT_NEAR(Element(1).LowerDepthNominal, 101.0, 1e-9);
+  EXPECT_DOUBLE_EQ(Element(1).InnerMudDensity, 74.8051948);
+  EXPECT_DOUBLE_EQ(Element(1).OuterMudDensity, 74.8051948);
+  EXPECT_DOUBLE_EQ(Element(1).FrictionFactor, 0.2);
+
+  data.Configuration.Hoisting.DriveTypeAbrasiveness = 1;
+  data.State.unitySignals.Slips = 2;
+  data.State.OperationScenario.KellyConnection = 6;
+  Step();
+  ASSERT_EQ(data.State.TorqueDrag.ElementCount, 2);  // the kelly on top
+  data.State.OperationScenario.StringUpdate = 3;
+  Step();
+  ASSERT_EQ(data.State.TorqueDrag.ElementCount, 1);
+  EXPECT_EQ(data.State.TorqueDrag.ToolJointHeight, std::fabs(Element(1).UpperDepth));
+}
+
 // Nothing configured: start-up and 100 steps read no element and make no NaN.
 using StringInitialImageTest = TestSupport::StateTest;
 
