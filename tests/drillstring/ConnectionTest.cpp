@@ -143,6 +143,21 @@ TEST_F(ConnectionTest, MadeUpTopDriveHoldsTheString) {
   EXPECT_EQ(TD().StringTopClosed, 1);
 }
 
+// Top-drive elevator holding the string: its top stands 2.454 - 26.837 ft
+// from the hook, higher by the valves fitted on top of the pipe.
+TEST_F(ConnectionTest, ValvesOnTopRaiseTheStringInTheElevator) {
+  Signals().TdsElevatorModes = 34;
+  Signals().Slips = 4;
+  data.State.Drawworks.HookHeightOutput = 40.0f;
+  Step(2);
+  EXPECT_EQ(TD().ConnectionCase, 12);
+  EXPECT_NEAR(TD().StringAboveFloor, 2.454 - 26.837 + 40.0, 1e-9);
+  Signals().Ibop = 29;
+  Step();
+  ASSERT_EQ(Element(336).ComponentType, 5);
+  EXPECT_NEAR(TD().StringAboveFloor, 1.54 + 2.454 - 26.837 + 40.0, 1e-9);
+}
+
 TEST_F(ConnectionTest, UnknownSignalKeepsCaseStickUpAndSpeed) {
   DrillStringTest::HangOnTopDrive(10.0);
   MoveHook(0.3, 2);
