@@ -80,6 +80,10 @@ inline double BuoyancyFactorOf(const TD_StringElement& e) {
 // True when component 1 is a bit.
 bool StringHasBit();
 
+// The highest drill-pipe joint, 0 when the string has none: new pipe and
+// valves are made like it, and its length and weight are those of a single.
+std::int32_t HighestDrillPipe();
+
 // Whole feet (or joints) toward zero; 0 for a value that is not a number,
 // clamped to the int32 range.
 inline std::int32_t TruncateToInt(double value) {

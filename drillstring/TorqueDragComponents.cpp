@@ -14,13 +14,10 @@ constexpr double ValveWeightPerLength = 55.0;  // lb/ft of IBOP, safety valve an
 
 TorqueDragStateType& TD() { return data.State.TorqueDrag; }
 
-// The highest drill-pipe joint: what new pipe and valves are made like.
+// What new pipe and valves are made like.
 const TD_StringElement* ReferencePipe() {
-  auto& td = TD();
-  for (std::int32_t k = td.ElementCount; k >= 1; --k) {
-    if (td.StringElements(k).ComponentType == DrillPipe) return &td.StringElements(k);
-  }
-  return nullptr;
+  const std::int32_t k = HighestDrillPipe();
+  return k >= 1 ? &TD().StringElements(k) : nullptr;
 }
 
 void AddOnTop(const TD_StringElement& e) {

@@ -125,14 +125,11 @@ std::span<const int> CasesOf(int hookMode) {
 // string valves standing on top of it.
 void SingleAndValves(double& single, double& valves) {
   const auto& td = data.State.TorqueDrag;
-  single = 0.0;
+  const std::int32_t pipe = HighestDrillPipe();
+  single = pipe >= 1 ? td.StringElements(pipe).LengthPerJoint : 0.0;
   valves = 0.0;
-  for (std::int32_t k = td.ElementCount; k >= 1; --k) {
+  for (std::int32_t k = pipe + 1; k <= td.ElementCount; ++k) {
     const TD_StringElement& e = td.StringElements(k);
-    if (e.ComponentType == DrillPipe) {
-      single = e.LengthPerJoint;
-      return;
-    }
     if (e.ComponentType == Ibop || e.ComponentType == SafetyValve) valves += e.LengthPerJoint;
   }
 }

@@ -373,13 +373,8 @@ void TD_HookLoadCalculation() {
   td.StringWeight = c;
   td.StringTorqueOutput = td.StringTorque;
 
-  double single = 0.0;  // weight of one single
-  for (std::int32_t k = td.ElementCount; k >= 1; --k) {
-    if (td.StringElements(k).ComponentType == DrillPipe) {
-      single = td.StringElements(k).JointWeight;
-      break;
-    }
-  }
+  const std::int32_t pipe = HighestDrillPipe();
+  const double single = pipe >= 1 ? td.StringElements(pipe).JointWeight : 0.0;  // weight of one single
   td.HookLoad = HookLoadFor(td.HookMode, td.ConnectionCase, single);
   CDataDisplayConsole::Set_HookLoad((1 - td.GaugesProblems_WeightIndicator) * std::trunc(td.HookLoad / 1000.0));
 }

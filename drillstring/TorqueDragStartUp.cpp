@@ -27,6 +27,14 @@ bool StringHasBit() {
   return td.Components.Length() >= 1 && td.Components(1).ComponentType == Bit;
 }
 
+std::int32_t HighestDrillPipe() {
+  const auto& td = data.State.TorqueDrag;
+  for (std::int32_t k = td.ElementCount; k >= 1; --k) {
+    if (td.StringElements(k).ComponentType == DrillPipe) return k;
+  }
+  return 0;
+}
+
 }  // namespace TorqueDrag
 
 using namespace TorqueDrag;
