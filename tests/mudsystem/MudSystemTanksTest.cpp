@@ -67,6 +67,18 @@ TEST_F(MudSystemTanksTest, TopUpRunsUntilTheLevelsMeet) {
   EXPECT_EQ(Q(5), 300.0f);
 }
 
+TEST_F(MudSystemTanksTest, TopUpTakesNoMoreThanTheActiveTankHolds) {
+  CManifolds::ChangeValve(44, true);
+  outflow = 0.0;
+  Tick();
+  Mud().ActiveTankVolume = 0.3;
+  Mud().TripTankVolume = 0.0;  // level 0 below the active tank's 0.3 / 505.3125
+  Tick(5);
+  EXPECT_EQ(Mud().ActiveTankVolume, 0.0);  // one move of 0.3 gal, then the levels stand 0 and 0.3 / 33.6875
+  EXPECT_NEAR(Mud().TripTankVolume, 0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(Mud().TripTankDensity, 10.0);
+}
+
 TEST_F(MudSystemTanksTest, AnEmptyTripTankGivesNothingMore) {
   for (bool topUp : {false, true}) {
     SCOPED_TRACE(topUp);
