@@ -1,33 +1,50 @@
 // One torque-and-drag step (the first call of every fluid-flow step) on the
-// reference rig: 335 joints in the 10,000 ft well, and 1,000 joints in a
-// 29,950 ft well, to show the cost grows with the joint count. The counter
-// "allocs" is the number of heap allocations per step.
+// reference rig while drilling: its 335 joints, and the same string in 1,000
+// joints, to show the cost grows with the joint count.
+// The counter "allocs" is the number of heap allocations per step.
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "core/SimulationVariables.h"
 #include "core/Simulator.h"
 #include "drillstring/TorqueDrag.h"
+#include "operations/COperationScenariosSettings.h"
 #include "support/ReferenceRig.h"
 
 namespace {
 
-// The rig as the simulator starts it: the top drive made up to the string
-// at 120 rpm, the string hanging off bottom, both pumps circulating.
+// A working directory of its own holding the bit data file, while it lives.
+struct BitFileDirectory {
+  std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::path dir;
+  BitFileDirectory() {
+    std::string templ = (std::filesystem::temp_directory_path() / "torvik-bench-XXXXXX").string();
+    dir = ::mkdtemp(templ.data());
+    std::filesystem::current_path(dir);
+    ReferenceRig::WriteBitDatabase();
+  }
+  ~BitFileDirectory() {
+    std::filesystem::current_path(old);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+};
+
+// The rig as the simulator starts it, then drilling: the top drive made up
+// at 120 rpm, slacked off 2.25 ft past touching bottom (30,000 lb on bit),
+// both pumps circulating 10 ppg mud.
 void StartRig() {
   Simulator::Init_Modules();
+  COperationScenariosSettings::SetDefaultValues();
   auto& s = data.State;
   s.unitySignals.TdsConnectionModes = 31;
-  s.unitySignals.TdsElevatorModes = 33;
   s.unitySignals.Slips = 4;
-  s.unitySignals.Ibop = 28;
-  s.unitySignals.SafetyValve = 5;
-  s.OperationScenario.KellyConnection = 5;
-  s.OperationScenario.ElevatorConnection = 8;
-  s.Drawworks.HookHeightOutput = 28.33f;  // stick-up 3.48 ft
+  s.Drawworks.HookHeightOutput = 24.85f + 0.75f;  // stick-up 0.75 ft
   s.TopDrive.Rpm = 120.0f;
   s.MudSystem.StringFlowRate = 263.55;
   s.MudSystem.MudDensityAtBit = 10.0f;
@@ -36,15 +53,26 @@ void StartRig() {
 
 void RunSteps(benchmark::State& state) {
   BenchSupport::SilencedStdout quiet;
+  BitFileDirectory bitFile;
   for (int k = 0; k < 10; ++k) TD_MainCalculations();
+  // Every step drills from the same hole with the same bit, so the load and
+  // rate stay those of the example however many steps the run takes.
+  auto& td = data.State.TorqueDrag;
+  const TD_WellSection bottom = td.WellSections(td.WellSectionCount);
+  const double depth = td.TotalDepth, vertical = td.TotalVerticalDepth;
   const long before = BenchSupport::Allocations();
   for (auto _ : state) {
     TD_MainCalculations();
-    benchmark::DoNotOptimize(data.State.TorqueDrag.HookLoad);
+    benchmark::DoNotOptimize(td.HookLoad);
+    td.WellSections(td.WellSectionCount) = bottom;
+    td.TotalDepth = depth;
+    td.TotalVerticalDepth = vertical;
+    data.State.ROP.ToothWear = 0.0;
   }
   state.counters["allocs"] =
       benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before), benchmark::Counter::kAvgIterations);
   state.counters["joints"] = data.State.TorqueDrag.ElementCount;
+  state.counters["rop"] = data.State.ROP.Rop;
 }
 
 void BM_TorqueDragStep_335Joints(benchmark::State& state) {
@@ -58,12 +86,10 @@ BENCHMARK(BM_TorqueDragStep_335Joints);
 void BM_TorqueDragStep_1000Joints(benchmark::State& state) {
   data = SimulationVariables::DataType{};
   ReferenceRig::Load();
+  // The same 9,000 ft of drill pipe in 965 shorter joints.
   auto& pipe = data.Configuration.StringConfiguration.StringConfigurationItems(5);
   pipe.NumberOfJoint = 965.0;
-  pipe.ComponentLength = 965.0 * 30.0;
-  auto& item = data.Configuration.Path.Items(1);
-  item.TotalLength = item.MeasuredDepth = item.TotalVerticalDepth = 29950.0;
-  data.Configuration.Formations(6).Thickness = 30000.0;
+  pipe.LengthPerJoint = 9000.0 / 965.0;
   StartRig();
   RunSteps(state);
 }

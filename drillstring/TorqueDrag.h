@@ -69,6 +69,14 @@ inline constexpr double YoungsModulus = 4.177086e9;  // lb/ft2
 // run time, begins from this record.
 TD_StringElement StartUpElement();
 
+// Buoyancy factor of a joint in its muds, a density of 0 being air; 1 for a
+// joint without steel area.
+inline double BuoyancyFactorOf(const TD_StringElement& e) {
+  const double od2 = e.Od * e.Od, id2 = e.Id * e.Id;
+  if (e.Od <= e.Id || !((od2 - id2) * e.SteelDensity > 0.0)) return 1.0;
+  return 1.0 - (e.OuterMudDensity * od2 - e.InnerMudDensity * id2) * 0.25 / ((od2 - id2) * e.SteelDensity * 0.25);
+}
+
 // True when component 1 is a bit.
 bool StringHasBit();
 

@@ -14,6 +14,35 @@
 
 using namespace TorqueDrag;
 
+namespace {
+
+// Mud inside and around joint i from the pressure profile, at its lower end
+// (for joint 2, one foot above it, inside the bit sub); above the floor the
+// joint stands in air.
+void ReadMud(TD_StringElement& e, std::int32_t i, bool profile) {
+  const std::int32_t depth = TruncateToInt(i == 2 ? e.LowerDepthNominal - 1.0 : e.LowerDepthNominal);
+  if (depth <= 0) {
+    e.InnerMudDensity = 0.0;
+    e.OuterMudDensity = 0.0;
+  } else if (profile) {
+    double density = 0.0, pressure = 0.0, temperature = 0.0;
+    StringPropertyCalculator(depth, density, pressure, temperature);
+    e.InnerMudDensity = density * PpgToLbPerFt3;
+    AnnulusPropertyCalculator(depth, density, pressure);
+    e.OuterMudDensity = PpgToLbPerFt3 * density;
+  }
+  e.FrictionFactor = 0.2;
+}
+
+// Every joint moves alike. Turning: the angle of the contact point's helix;
+// without rotation +-pi/2 while moving; 0 at rest.
+double MotionAngleNow() {
+  const auto& td = data.State.TorqueDrag;
+  return std::atan2(td.AxialSpeed, std::fabs(td.RotationalSpeed));
+}
+
+}  // namespace
+
 void TD_MainCalculations() {
   auto& td = data.State.TorqueDrag;
   td.TimeStep = 0.1f;
@@ -23,28 +52,25 @@ void TD_MainCalculations() {
   TD_DrillStemConfiguration();
   TD_ForceReadData();
 
+  // Per joint: its muds, buoyancy and motion angle.
   const std::int32_t n = td.ElementCount;
-  if (StringHasBit() && n >= 2) {
-    for (std::int32_t i = 2; i <= n; ++i) {
-      TD_MudPropertiesReadData(i);
-      TD_BouyancyFactor(i);
-      TD_CombinedMotionData(i);
-    }
+  const bool profile = PressureProfilePresent();
+  const double angle = MotionAngleNow();
+  const std::int32_t first = StringHasBit() && n >= 2 ? 2 : 1;
+  for (std::int32_t i = first; i <= n; ++i) {
+    TD_StringElement& e = td.StringElements(i);
+    ReadMud(e, i, profile);
+    e.BuoyancyFactor = BuoyancyFactorOf(e);
+    e.MotionAngle = angle;
+  }
+  if (first == 2) {
     // The bit sits in the mud around its sub.
     TD_StringElement& bit = td.StringElements(1);
     bit.InnerMudDensity = td.StringElements(2).InnerMudDensity;
     bit.OuterMudDensity = td.StringElements(2).OuterMudDensity;
     bit.FrictionFactor = 0.2;
-    std::int32_t one = 1;
-    TD_BouyancyFactor(one);
-    TD_CombinedMotionData(one);
-  } else {
-    // Also a lone bit, which looks its own mud up.
-    for (std::int32_t i = 1; i <= n; ++i) {
-      TD_MudPropertiesReadData(i);
-      TD_BouyancyFactor(i);
-      TD_CombinedMotionData(i);
-    }
+    bit.BuoyancyFactor = BuoyancyFactorOf(bit);
+    bit.MotionAngle = angle;
   }
 
   TD_BOPDiamCalculation();
@@ -64,9 +90,50 @@ void TD_MainCalculations() {
 
 namespace {
 
-// Inclination, section type and radius of element e from its upper end.
-void PlaceInWellPath(TD_StringElement& e) {
-  const auto& td = data.State.TorqueDrag;
+// Finds the well section that holds a depth strictly inside it. The
+// sections of a well follow each other without overlap, so a depth lies in
+// at most one, and going up the string the section never comes later: the
+// search goes on from where the joint below was found. Sections out of that
+// order are searched whole, the last that holds the depth counting.
+class SectionFinder {
+ public:
+  SectionFinder() : sections_(data.State.TorqueDrag.WellSections) {
+    count_ = std::min(data.State.TorqueDrag.WellSectionCount, static_cast<std::int32_t>(sections_.Size()));
+    for (std::int32_t k = 1; k <= count_; ++k) {
+      const bool inOrder = sections_(k).MdAtStart <= sections_(k).MdAtEnd &&
+                           (k == count_ || sections_(k).MdAtEnd <= sections_(k + 1).MdAtStart);
+      if (!inOrder) ordered_ = false;
+    }
+    next_ = count_;
+  }
+
+  const TD_WellSection* Find(double d) {
+    if (!ordered_) {
+      const TD_WellSection* found = nullptr;
+      for (std::int32_t k = 1; k <= count_; ++k) {
+        if (sections_(k).MdAtStart < d && d < sections_(k).MdAtEnd) found = &sections_(k);
+      }
+      return found;
+    }
+    if (!(d <= lastDepth_)) next_ = count_;  // a joint that does not rise: start over
+    lastDepth_ = d;
+    while (next_ > 1 && !(sections_(next_).MdAtStart < d)) --next_;
+    if (next_ < 1) return nullptr;
+    const TD_WellSection& s = sections_(next_);
+    return (s.MdAtStart < d && d < s.MdAtEnd) ? &s : nullptr;
+  }
+
+ private:
+  const AllocArray1<TD_WellSection>& sections_;
+  std::int32_t count_ = 0;
+  std::int32_t next_ = 0;
+  bool ordered_ = true;
+  double lastDepth_ = 0.0;
+};
+
+// Inclination, section type and radius of element e from its upper end; an
+// upper end in no section (on a boundary, below the last) keeps them.
+void PlaceInWellPath(TD_StringElement& e, SectionFinder& sections) {
   const double d = e.UpperDepth;
   if (d < 0.0) {
     e.SectionType = 0;
@@ -74,68 +141,64 @@ void PlaceInWellPath(TD_StringElement& e) {
     e.LowerInclination = 0.0;
     return;
   }
-  for (const TD_WellSection& s : td.WellSections) {
-    if (!(s.MdAtStart < d && d < s.MdAtEnd)) continue;
-    e.SectionType = s.SectionType;
-    switch (s.SectionType) {
-      case 0:
-        e.UpperInclination = e.LowerInclination = s.EndAngle;
-        break;
-      case 1:
-        e.SectionRadius = s.Radius;
-        e.UpperInclination = s.StartAngle + (e.UpperDepth - s.MdAtStart) / s.Radius;
-        e.LowerInclination = s.StartAngle + (e.LowerDepth - s.MdAtStart) / s.Radius;
-        break;
-      case 2:
-        e.SectionRadius = s.Radius;
-        e.UpperInclination = s.StartAngle - (e.UpperDepth - s.MdAtStart) / s.Radius;
-        e.LowerInclination = s.StartAngle - (e.LowerDepth - s.MdAtStart) / s.Radius;
-        break;
-      default:
-        break;
-    }
+  const TD_WellSection* found = sections.Find(d);
+  if (found == nullptr) return;
+  const TD_WellSection& s = *found;
+  e.SectionType = s.SectionType;
+  switch (s.SectionType) {
+    case 0:
+      e.UpperInclination = e.LowerInclination = s.EndAngle;
+      break;
+    case 1:
+      e.SectionRadius = s.Radius;
+      e.UpperInclination = s.StartAngle + (e.UpperDepth - s.MdAtStart) / s.Radius;
+      e.LowerInclination = s.StartAngle + (e.LowerDepth - s.MdAtStart) / s.Radius;
+      break;
+    case 2:
+      e.SectionRadius = s.Radius;
+      e.UpperInclination = s.StartAngle - (e.UpperDepth - s.MdAtStart) / s.Radius;
+      e.LowerInclination = s.StartAngle - (e.LowerDepth - s.MdAtStart) / s.Radius;
+      break;
+    default:
+      break;
   }
 }
 
 // The casing, liner, open hole and bit hole as open intervals of depth, in
 // the order the string looks them up; a zero-length liner or hole is none.
 struct HoleInterval {
-  bool present = false;
   double top = 0.0, bottom = 0.0, diameter = 0.0;
 };
 struct HoleIntervals {
-  HoleInterval casing, liner, openHole, bitHole;
-};
+  HoleInterval list[4];
+  int count = 0;
 
-template <typename T>
-HoleInterval IntervalOf(const DynamicArrayType<T>& list, bool needLength, double diameter) {
-  if (list.Length() < 1) return {};
-  const T& w = list(1);
-  return {.present = !needLength || w.Length != 0.0, .top = w.TopDepth, .bottom = w.BottomDepth, .diameter = diameter};
-}
+  template <typename T>
+  void Add(const DynamicArrayType<T>& elements, bool needLength, double T::*diameter) {
+    if (elements.Length() < 1) return;
+    const T& w = elements(1);
+    if (needLength && w.Length == 0.0) return;
+    list[count++] = {.top = w.TopDepth, .bottom = w.BottomDepth, .diameter = w.*diameter};
+  }
+};
 
 HoleIntervals CurrentHole() {
   const auto& td = data.State.TorqueDrag;
   HoleIntervals h;
-  if (td.CasingElements.Length() >= 1) h.casing = IntervalOf(td.CasingElements, false, td.CasingElements(1).Id);
-  if (td.LinerElements.Length() >= 1) h.liner = IntervalOf(td.LinerElements, true, td.LinerElements(1).Id);
-  if (td.OpenHoleElements.Length() >= 1) {
-    h.openHole = IntervalOf(td.OpenHoleElements, true, td.OpenHoleElements(1).Diameter);
-  }
-  if (td.BitHoleElements.Length() >= 1)
-    h.bitHole = IntervalOf(td.BitHoleElements, true, td.BitHoleElements(1).Diameter);
+  h.Add(td.CasingElements, false, &TD_WellElement::Id);
+  h.Add(td.LinerElements, true, &TD_WellElement::Id);
+  h.Add(td.OpenHoleElements, true, &TD_HoleElement::Diameter);
+  h.Add(td.BitHoleElements, true, &TD_HoleElement::Diameter);
   return h;
 }
-
-bool Holds(const HoleInterval& h, double d) { return h.present && h.top < d && d < h.bottom; }
 
 // Diameter of the casing, liner or hole around the element's upper end;
 // outside all of them the element keeps what it had.
 void PlaceInHole(TD_StringElement& e, const HoleIntervals& hole) {
   const double d = e.UpperDepth;
-  for (const HoleInterval* h : {&hole.casing, &hole.liner, &hole.openHole, &hole.bitHole}) {
-    if (Holds(*h, d)) {
-      e.HoleDiameter = h->diameter;
+  for (int k = 0; k < hole.count; ++k) {
+    if (hole.list[k].top < d && d < hole.list[k].bottom) {
+      e.HoleDiameter = hole.list[k].diameter;
       return;
     }
   }
@@ -235,6 +298,7 @@ void TD_DrillStemConfiguration() {
   // Each joint hangs from the one below it in every system; then its
   // inclination and hole follow from its upper end.
   const HoleIntervals hole = CurrentHole();
+  SectionFinder sections;
   for (std::int32_t k = 1; k <= n; ++k) {
     TD_StringElement& e = el(k);
     if (k > 1) {
@@ -246,7 +310,7 @@ void TD_DrillStemConfiguration() {
       e.LowerDepth = below.UpperDepth;
       e.UpperDepth = e.LowerDepth - e.JointLength;
     }
-    PlaceInWellPath(e);
+    PlaceInWellPath(e, sections);
     PlaceInHole(e, hole);
     SetSideForceFactor(e);
   }
@@ -306,35 +370,7 @@ void TD_ForceReadData() {
 }
 
 void TD_MudPropertiesReadData(std::int32_t& i) {
-  auto& td = data.State.TorqueDrag;
-  TD_StringElement& e = td.StringElements(i);
-  // Element 2 looks up one foot above its lower end, inside the bit sub.
-  const std::int32_t depth = TruncateToInt(i == 2 ? e.LowerDepthNominal - 1.0 : e.LowerDepthNominal);
-  if (depth <= 0) {
-    // Above the floor the joint stands in air.
-    e.InnerMudDensity = 0.0;
-    e.OuterMudDensity = 0.0;
-  } else if (PressureProfilePresent()) {
-    double density = 0.0, pressure = 0.0, temperature = 0.0;
-    StringPropertyCalculator(depth, density, pressure, temperature);
-    e.InnerMudDensity = density * PpgToLbPerFt3;
-    AnnulusPropertyCalculator(depth, density, pressure);
-    e.OuterMudDensity = PpgToLbPerFt3 * density;
-  }
-  e.FrictionFactor = 0.2;
+  ReadMud(data.State.TorqueDrag.StringElements(i), i, PressureProfilePresent());
 }
 
-void TD_CombinedMotionData(std::int32_t& i) {
-  auto& td = data.State.TorqueDrag;
-  // Every joint moves alike: the angle is worked out once per change of the
-  // speeds. Turning string: the angle of the contact point's helix; without
-  // rotation +-pi/2 while moving; 0 at rest.
-  static double axial = 0.0, rotational = 0.0, angle = 0.0;
-  const double a = td.AxialSpeed, r = std::fabs(td.RotationalSpeed);
-  if (!(a == axial && r == rotational)) {
-    axial = a;
-    rotational = r;
-    angle = std::atan2(a, r);
-  }
-  td.StringElements(i).MotionAngle = angle;
-}
+void TD_CombinedMotionData(std::int32_t& i) { data.State.TorqueDrag.StringElements(i).MotionAngle = MotionAngleNow(); }

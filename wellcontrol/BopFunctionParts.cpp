@@ -1,6 +1,7 @@
 #include "wellcontrol/BopFunctionParts.h"
 
 #include "consoles/PanelValveActions.h"
+#include "core/Constants.h"
 #include "core/SimulationVariables.h"
 
 namespace BOP {
@@ -43,6 +44,13 @@ std::int32_t FunctionsAtRest() {
   const BopStateType& b = data.State.BOP;
   return b.Annular.Done + b.UpperRams.Done + b.LowerRams.Done + b.MiddleRams.Done + b.ChokeLine.Done +
          b.KillLine.Done;
+}
+
+void SetLamps(FunctionParts& p, bool open) {
+  using CEquipmentsConstants::LedOff;
+  using CEquipmentsConstants::LedOn;
+  p.OpenLed = p.Group.OpenLamp = open ? LedOn : LedOff;
+  p.CloseLed = p.Group.CloseLamp = open ? LedOff : LedOn;
 }
 
 }  // namespace BOP

@@ -40,4 +40,7 @@ FunctionParts Parts(std::int32_t record);
 // Sum of the six Done flags: functions at rest.
 std::int32_t FunctionsAtRest();
 
+// Both panel lamps of a function and its own copies: open, or closed.
+void SetLamps(FunctionParts& p, bool open);
+
 }  // namespace BOP

@@ -128,9 +128,10 @@ void CountHold(FunctionParts& p, bool counts, int firstSide) {
   r.HoldCounter = r.HoldPrevious == side ? r.HoldCounter + 1 : 0;
   r.HoldPrevious = side;
   const std::int32_t n = HoldSteps();
-  if (r.HoldCounter >= n && r.HoldCounter % n == 0) (side == firstSide ? r.HeldFirst : r.HeldSecond) = 1;
-  // Keep the count bounded while a lever stays held.
-  if (r.HoldCounter >= 2 * n && r.HoldCounter % n == 0) r.HoldCounter = n;
+  if (r.HoldCounter >= n && r.HoldCounter % n == 0) {
+    (side == firstSide ? r.HeldFirst : r.HeldSecond) = 1;
+    r.HoldCounter = n;  // bounded while the lever stays: the next completion n steps on
+  }
 }
 
 bool TakeHoldAtRest(FunctionParts& p, int side) {
@@ -173,18 +174,9 @@ bool CanStart(const FunctionParts& p, int side) {
   if (!PressureAvailable()) return false;
   if (!IsAnnular(p)) return true;
   if (!(b.AnnularRegulatorOutput > b.AnnularMinRegulatorPressure)) return false;
-  if (side == Close || p.Group.Done != 1) return true;
+  if (side == Close) return true;
   // Against well pressure the packer opens only with enough regulator
   // pressure; the pressure below the BOP is the well's at the stack.
-  return data.State.FluidFlow.PressureGauges(6) <= 100.0f || b.AnnularRegulatorOutput >= b.AnnularClosePressure;
-}
-
-bool CanRestart(const FunctionParts& p, int side) {
-  const BopStateType& b = Bop();
-  if (!PressureAvailable()) return false;
-  if (!IsAnnular(p)) return true;
-  if (!(b.AnnularRegulatorOutput > b.AnnularMinRegulatorPressure)) return false;
-  if (side == Close) return true;
   return data.State.FluidFlow.PressureGauges(6) <= 100.0f || b.AnnularRegulatorOutput >= b.AnnularClosePressure;
 }
 
@@ -261,6 +253,10 @@ void MoveStroke(FunctionParts& p) {
   BopStateType& b = Bop();
   BopElementGroup& g = p.Group;
   BopFunctionRecord& r = p.Record;
+  // A leak keeps a ram or the annular not ready while the pumps hold the
+  // bottles at their limit, so its step skips the command routine: a
+  // command from rest is taken here then, or the lever would never act.
+  if (!IsLine(p) && g.Done == 1 && g.Ready == 0) CommandFromRest(p);
   for (int side : {Close, Open}) {
     if (IsLine(p)) {
       // A line valve reverses at once; its command condition already holds
@@ -273,7 +269,7 @@ void MoveStroke(FunctionParts& p) {
       continue;
     }
     TakeHoldWhileMoving(p, side);
-    if (g.Done == 0 && AcceptedFor(p, side) && CanRestart(p, side)) Restart(p, side);
+    if (g.Done == 0 && AcceptedFor(p, side) && CanStart(p, side)) Restart(p, side);
   }
   r.HeldFirst = 0;
   r.HeldSecond = 0;

@@ -43,12 +43,11 @@ bool AcceptedFor(const FunctionParts& p, int side);
 // first. True when a completion was refused by the lamp copy.
 bool CommandFromRest(FunctionParts& p);
 
-// Whether a waiting command of that side may start from rest, or restart a
-// running stroke: the bottles above their minimum, and for the annular its
-// regulator above its minimum and, to open from rest, a well it can open
+// Whether a waiting command of that side may start, from rest or as a
+// restart of a running stroke: the bottles above their minimum, and for the
+// annular its regulator above its minimum and, to open, a well it can open
 // against.
 bool CanStart(const FunctionParts& p, int side);
-bool CanRestart(const FunctionParts& p, int side);
 
 // A stroke from rest: piston area, travel, record reset. A line valve starts
 // at once as its direction's stroke from the present opening, its network
@@ -61,7 +60,8 @@ void Restart(FunctionParts& p, int side);
 void SolveStroke(FunctionParts& p);
 
 // The motion part: restarts and reversals, the solve, the return to rest
-// and, for a leaking ram or annular at rest, the leak draw. The blind/shear
+// and, for a leaking ram or annular at rest, the leak draw; at rest and not
+// ready (a leak at the bottle limit) also the command from rest. The blind/shear
 // rams pause 100 ms on every call and leave their leak draw to their step.
 void MoveStroke(FunctionParts& p);
 

@@ -16,7 +16,6 @@ namespace BOP {
 
 namespace {
 
-using CEquipmentsConstants::LedOff;
 using CEquipmentsConstants::LedOn;
 
 BopStateType& Bop() { return data.State.BOP; }
@@ -67,14 +66,6 @@ void StartGroup(BopElementGroup& g, float bore, float gap, double depth) {
   g.Opening = false;
 }
 
-void SetLamps(std::int32_t record, bool open) {
-  FunctionParts p = Parts(record);
-  const std::int32_t openLamp = open ? LedOn : LedOff;
-  const std::int32_t closeLamp = open ? LedOff : LedOn;
-  p.OpenLed = p.Group.OpenLamp = openLamp;
-  p.CloseLed = p.Group.CloseLamp = closeLamp;
-}
-
 // A zero configuration leaves the bank or a stroke without substance: say so
 // once, at start-up.
 void ReportMissingConfiguration() {
@@ -100,28 +91,10 @@ void ReportMissingConfiguration() {
     if (!(v.value > 0.0)) CError::Error1(std::string("BOP: ") + v.name + " not above 0, that stroke has no travel");
 }
 
-// The 200/20 rule of the manifold regulator: a large difference closes by
-// one twentieth a step, a small one at once.
-void MoveManifoldTowards(float target) {
-  BopStateType& b = Bop();
-  const float delta = target - b.ManifoldPressure;
-  if (std::fabs(delta) > 200.0f)
-    b.ManifoldPressure += delta / 20.0f;
-  else
-    b.ManifoldPressure = target;
-}
-
 float LargestUpstreamLoss() {
   float largest = Bop().Functions(1).UpstreamLoss;
   for (int r = 2; r <= FunctionCount; ++r) largest = std::max(largest, Bop().Functions(r).UpstreamLoss);
   return largest;
-}
-
-void SetBypassFromPanel() {
-  BopStateType& b = Bop();
-  const double valve = data.Equipments.BopControl.ByePassValve;
-  if (valve == -1.0) b.BypassState = -1.0f;
-  if (valve == 1.0) b.BypassState = 1.0f;
 }
 
 // Closing pressure chart of the annular by pipe size: slope, intercept and
@@ -195,6 +168,22 @@ float BottleVolume(float pressure) {
 }
 
 bool PressureAvailable() { return Bop().AccumulatorPressure > Bop().AccumulatorMinPressure; }
+
+void SetBypassFromPanel() {
+  BopStateType& b = Bop();
+  const double valve = data.Equipments.BopControl.ByePassValve;
+  if (valve == -1.0) b.BypassState = -1.0f;
+  if (valve == 1.0) b.BypassState = 1.0f;
+}
+
+void MoveManifoldTowards(float target) {
+  BopStateType& b = Bop();
+  const float delta = target - b.ManifoldPressure;
+  if (std::fabs(delta) > 200.0f)
+    b.ManifoldPressure += delta / 20.0f;
+  else
+    b.ManifoldPressure = target;
+}
 
 void loss_inputs() {
   BopStateType& b = Bop();
@@ -298,8 +287,8 @@ void bop_startup() {
   b.AnnularTolerance = b.AnnularBaseTolerance = 0.0018f;
   b.RamPressureDemand = 300.0f;
   b.ShearPressureRamp = 900.0f;
-  b.AnnularDragFactorRest = 100.0;
-  b.AnnularDragFactor = 100.0;
+  b.AnnularDragFactorRest = 100.0f;
+  b.AnnularDragFactor = 100.0f;
   b.AnnularMinRegulatorPressure = 360.0f;
   b.HeightReference = 0.0f;
 
@@ -351,8 +340,10 @@ void bop_startup() {
   panel.AnnularStatus = panel.UpperRamsStatus = panel.MiddleRamsStatus = panel.LowerRamsStatus = Bore;
   panel.AccumulatorPressureGauge = b.AccumulatorPressure;
   panel.ManifoldPressureGauge = 1500.0;
-  for (std::int32_t r : {AnnularRecord, UpperRamsRecord, MiddleRamsRecord, LowerRamsRecord}) SetLamps(r, true);
-  for (std::int32_t r : {ChokeLineRecord, KillLineRecord}) SetLamps(r, false);
+  for (std::int32_t r = 1; r <= FunctionCount; ++r) {
+    FunctionParts p = Parts(r);
+    SetLamps(p, r != ChokeLineRecord && r != KillLineRecord);
+  }
 
   panel.AnnularPressureGauge = (1 - b.GaugesProblems_AnnularPressure) * b.AnnularRegulatorOutput;
   DynamicDoubleArray::Empty(b.AnnularGaugeDelay);

@@ -36,4 +36,11 @@ float BottleVolume(float pressure);
 // Whether the bottles can start a stroke: above the minimum operating pressure.
 bool PressureAvailable();
 
+// The panel's bypass valve: -1 the manifold follows the bottles, +1 it is
+// regulated; any other value leaves the state.
+void SetBypassFromPanel();
+// The manifold regulator moves towards a target: one twentieth of a large
+// difference a step, a small one (200 psi or less) at once.
+void MoveManifoldTowards(float target);
+
 }  // namespace BOP

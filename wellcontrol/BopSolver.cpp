@@ -15,9 +15,6 @@ namespace BOP {
 
 namespace {
 
-using CEquipmentsConstants::LedOff;
-using CEquipmentsConstants::LedOn;
-
 constexpr int MaxSolverIterations = 500;
 constexpr float Density = Constants::SG * Constants::WDens;  // kg/m3
 constexpr float LeakFlowGpm = 5.0f;
@@ -60,11 +57,6 @@ float ClosedGap(const FunctionParts& p) {
   const BopStateType& b = data.State.BOP;
   if (IsMiddleRams(p)) return float(b.BelowShearPressure) * p.Group.PipeOd;
   return std::max(p.Group.PipeOd, p.Shape.MinSize);
-}
-
-void SetLamps(FunctionParts& p, bool open) {
-  p.OpenLed = p.Group.OpenLamp = open ? LedOn : LedOff;
-  p.CloseLed = p.Group.CloseLamp = open ? LedOff : LedOn;
 }
 
 // A closed preventer seals only on pipe it can seal on; with nothing in the
@@ -139,8 +131,8 @@ void Solve(FunctionParts p, float height, bool annular) {
 
   // Pressure the actuator needs.
   if (annular) {
-    b.AnnularDragFactor = 448.0 - 19.7 * double(G.Gap);
-    R.PressureDemand = float(b.AnnularDragFactor);
+    b.AnnularDragFactor = 448.0f - 19.7f * G.Gap;
+    R.PressureDemand = b.AnnularDragFactor;
   } else if (R.DemandMode == 2) {
     // Shearing: the demand ramps across the window where the blades cut.
     R.PreviousDemand = R.PressureDemand;
@@ -225,21 +217,14 @@ void Solve(FunctionParts p, float height, bool annular) {
         // The regulator passes what the bottles give, up to its setting.
         b.AnnularRegulatorOutput = supply <= b.AnnularRegulatorSetting ? supply - controlValveLoss
                                                                         : b.AnnularRegulatorSetting - controlValveLoss;
-        R.AvailablePressure = float(controlValveLoss - b.AnnularDragFactor + b.AnnularRegulatorOutput);
+        R.AvailablePressure = float(double(controlValveLoss - b.AnnularDragFactor) + b.AnnularRegulatorOutput);
       } else {
-        const double bypass = data.Equipments.BopControl.ByePassValve;
-        if (bypass == -1.0) b.BypassState = -1.0f;
-        if (bypass == 1.0) b.BypassState = 1.0f;
+        SetBypassFromPanel();
         // Control valves of the five ram and line functions (0 while they rest).
         float valves = 0.0f;
         for (int r = UpperRamsRecord; r <= KillLineRecord; ++r) valves += b.FittingLossPsi(r, 17);
         if (supply > b.ManifoldSetPressure) {
-          const float target = b.BypassState == 1.0f ? b.ManifoldSetPressure - valves : supply;
-          const float delta = target - b.ManifoldPressure;
-          if (std::fabs(delta) > 200.0f)
-            b.ManifoldPressure += delta / 20.0f;
-          else
-            b.ManifoldPressure = target;
+          MoveManifoldTowards(b.BypassState == 1.0f ? b.ManifoldSetPressure - valves : supply);
         } else {
           b.ManifoldPressure = supply - valves;
         }
@@ -269,8 +254,9 @@ void Solve(FunctionParts p, float height, bool annular) {
   }
   R.DeliveredVolume = R.BottleVolume + R.AirPumpShare + R.ElectricPumpShare;
 
-  // The element follows the fluid its actuator has taken: 462 in3 per two
-  // gallons over the piston area, from the stroke's end position.
+  // The element follows the fluid its actuator has taken. It closes from
+  // both sides: a gallon (231 in3) moves each side 231 / A in, so the gap
+  // changes by 462 / A, counted back from the stroke's end position.
   const float travel = G.TravelVolume;
   const float area = p.Shape.PistonArea;
   const bool noStroke = !(travel > 0.0f) || !(area > 0.0f);
@@ -302,7 +288,8 @@ std::int32_t RecordOfFunction(std::int32_t function) {
 }  // namespace
 
 void bop_code(std::int32_t function, float height, std::int32_t record) {
-  // The record argument names the function's record; the element is the function's.
+  // Each function has one record: the record argument, always that one,
+  // adds nothing to the function number.
   FunctionParts p = Parts(RecordOfFunction(function));
   (void)record;
   Solve(p, height, false);

@@ -89,7 +89,7 @@ struct BopStateType {
   std::int32_t UpperRamsClosedOnString = 0;
   std::int32_t MiddleRamsClosedOnString = 0;
   std::int32_t LowerRamsClosedOnString = 0;
-  double AnnularDragFactor = 0.0;   // annular packer demand, psi: 100 at rest, 448 - 19.7 x gap moving
+  float AnnularDragFactor = 0.0f;   // annular packer demand, psi: 100 at rest, 448 - 19.7 x gap moving
   float MiddleRamsGap = 0.0f;       // in
   float UpperRamsGap = 0.0f;
   float LowerRamsGap = 0.0f;
@@ -186,7 +186,7 @@ struct BopStateType {
   // Annular regulator and its pressure chart.
   DynamicDoubleArrayType AnnularGaugeDelay;  // last ten gauge samples, newest first
   std::int32_t ToolJointArmed = 0;           // -1 once the annular closed on plain pipe
-  double AnnularDragFactorRest = 0.0;
+  float AnnularDragFactorRest = 0.0f;
   float AnnularChartSlope = 0.0f;
   float AnnularChartIntercept = 0.0f;
   float AnnularChartMinimum = 0.0f;

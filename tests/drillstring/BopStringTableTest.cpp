@@ -5,10 +5,8 @@
 // rams 21.35; the sealing window is 2 x 0.2210228 ft high.
 #include <gtest/gtest.h>
 
-#include "core/Simulator.h"
 #include "drillstring/DrillStringFixture.h"
 #include "hydraulics/transport/DownHoleModule.h"
-#include "support/ReferenceRig.h"
 
 namespace {
 
@@ -109,22 +107,19 @@ class ShortJointsBopTest : public TestSupport::StateTest {
  protected:
   // A string of `joints` 3 ft pup joints of drill pipe.
   void Start(double joints) {
-    ReferenceRig::Load();
-    auto& s = data.Configuration.StringConfiguration;
-    s.SetItemCount(1);
-    s.StringConfigurationItems(1) = {.ComponentType = 3,
-                                     .NumberOfJoint = joints,
-                                     .LengthPerJoint = 3.0,
-                                     .NominalOd = 5.0,
-                                     .NominalId = 4.276,
-                                     .WeightPerLength = 22.6,
-                                     .ComponentLength = 3.0 * joints,
-                                     .NominalToolJointOd = 6.625,
-                                     .Grade = FixedString<1>("G")};
-    TestSupport::BeginCaptureStdout();
-    Simulator::Init_Modules();
-    TestSupport::EndCaptureStdout();
-    DrillStringTest::ApplyOperationDefaults();
+    DrillStringTest::StartReferenceRig([joints] {
+      auto& s = data.Configuration.StringConfiguration;
+      s.SetItemCount(1);
+      s.StringConfigurationItems(1) = {.ComponentType = 3,
+                                       .NumberOfJoint = joints,
+                                       .LengthPerJoint = 3.0,
+                                       .NominalOd = 5.0,
+                                       .NominalId = 4.276,
+                                       .WeightPerLength = 22.6,
+                                       .ComponentLength = 3.0 * joints,
+                                       .NominalToolJointOd = 6.625,
+                                       .Grade = FixedString<1>("G")};
+    });
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/CLinkage.h"
 #include "core/Simulator.h"
+#include "operations/COperationScenariosSettings.h"
 #include "support/ReferenceRig.h"
 
 namespace DrillStringTest {
@@ -20,45 +21,51 @@ void CaptureReports() {
   SubscribeErrorMessage(Collect);
 }
 
-void ApplyOperationDefaults() {
-  auto& s = data.State;
-  s.unitySignals.TdsConnectionModes = 30;
-  s.unitySignals.TdsElevatorModes = 33;
-  s.unitySignals.Slips = 1;
-  s.unitySignals.Ibop = 28;
-  s.unitySignals.SafetyValve = 5;
-  s.OperationScenario.KellyConnection = 5;
-  s.OperationScenario.ElevatorConnection = 8;
-}
+void ApplyOperationDefaults() { COperationScenariosSettings::SetDefaultValues(); }
 
-namespace {
-void Start() {
+void StartReferenceRig(const std::function<void()>& configure) {
+  ReferenceRig::Load();
+  if (configure) configure();
   TestSupport::BeginCaptureStdout();
   Simulator::Init_Modules();
   ApplyOperationDefaults();
   TestSupport::EndCaptureStdout();
 }
-}  // namespace
-
-void StartReferenceRig() {
-  ReferenceRig::Load();
-  Start();
-}
 
 void StartDeviatedRig() {
-  ReferenceRig::Load();
-  auto& path = data.Configuration.Path;
-  path.SetItemCount(3);
-  path.Items(1) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 5000.0, .MeasuredDepth = 5000.0};
-  path.Items(2) = {.HoleType = 1, .FinalAngle = 30.0, .TotalLength = 1000.0, .MeasuredDepth = 6000.0};
-  path.Items(3) = {.HoleType = 0, .FinalAngle = 30.0, .TotalLength = 4000.0, .MeasuredDepth = 10000.0};
-  Start();
+  StartReferenceRig([] {
+    auto& path = data.Configuration.Path;
+    path.SetItemCount(3);
+    path.Items(1) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 5000.0, .MeasuredDepth = 5000.0};
+    path.Items(2) = {.HoleType = 1, .FinalAngle = 30.0, .TotalLength = 1000.0, .MeasuredDepth = 6000.0};
+    path.Items(3) = {.HoleType = 0, .FinalAngle = 30.0, .TotalLength = 4000.0, .MeasuredDepth = 10000.0};
+  });
 }
 
 void Step(int count) {
   TestSupport::BeginCaptureStdout();
   for (int k = 0; k < count; ++k) TD_MainCalculations();
   TestSupport::EndCaptureStdout();
+}
+
+void HangOnTopDrive(double stickUp) {
+  data.State.unitySignals.TdsConnectionModes = 31;
+  data.State.unitySignals.Slips = 4;
+  data.State.Drawworks.HookHeightOutput = TopDriveHookFor(stickUp);
+  Step(2);
+}
+
+void MoveHook(double feetPerStep, int steps) {
+  for (int k = 0; k < steps; ++k) {
+    data.State.Drawworks.HookHeightOutput += static_cast<float>(feetPerStep);
+    Step();
+  }
+}
+
+void LoadsFixture::SetUp() {
+  TestSupport::WorkDirTest::SetUp();
+  ASSERT_TRUE(ReferenceRig::WriteBitDatabase());
+  StartReferenceRig();
 }
 
 void Fixture::SetUp() {

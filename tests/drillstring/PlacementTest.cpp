@@ -10,7 +10,6 @@
 #include "drillstring/DrillStringFixture.h"
 #include "hydraulics/transport/DownHoleModule.h"
 #include "hydraulics/transport/FluidFlowMain.h"
-#include "support/ReferenceRig.h"
 
 namespace {
 
@@ -137,6 +136,31 @@ TEST_F(PlacementTest, InclinationInTheBuild) {
   EXPECT_NEAR(Element(168).UpperInclination, 6.52 / r, 1e-7);
 }
 
+// Path items whose depths go back up give overlapping sections: a joint in
+// two of them takes the later one.
+TEST_F(PlacementTest, OverlappingSectionsTakeTheLaterOne) {
+  auto& path = data.Configuration.Path;
+  path.SetItemCount(3);
+  path.Items(1) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 5000.0, .MeasuredDepth = 5000.0};
+  path.Items(2) = {.HoleType = 0, .FinalAngle = 0.0, .TotalLength = 1000.0, .MeasuredDepth = 4000.0};
+  path.Items(3) = {.HoleType = 1, .FinalAngle = 20.0, .TotalLength = 4000.0, .MeasuredDepth = 8000.0};
+  TD_WellReadData();
+  data.State.TorqueDrag.StringAboveFloor = 2003.0 + 3.48;  // bit at 7,999.52 ft
+  Step();
+  const double r = 4000.0 / (20.0 * std::numbers::pi / 180.0);
+  int checked = 0;
+  for (int k = 1; k <= data.State.TorqueDrag.ElementCount; ++k) {
+    const TD_StringElement& e = Element(k);
+    if (!(e.UpperDepth > 4000.0 && e.UpperDepth < 5000.0)) continue;
+    EXPECT_EQ(e.SectionType, 1) << k;
+    EXPECT_NEAR(e.UpperInclination, (e.UpperDepth - 4000.0) / r, 1e-6) << k;
+    ++checked;
+  }
+  EXPECT_GT(checked, 30);
+  EXPECT_NEAR(Element(200).UpperDepth, 2043.52, 1e-9);
+  EXPECT_EQ(Element(200).SectionType, 0);  // above 4,000 ft: the first section only
+}
+
 TEST_F(PlacementTest, StringLiftedAboveTheFloor) {
   data.State.TorqueDrag.StringAboveFloor = StringLength + 97.0;
   Step();
@@ -149,14 +173,11 @@ TEST_F(PlacementTest, StringLiftedAboveTheFloor) {
 // A string 10 ft longer than the hole plus 3.48 ft starts on bottom.
 TEST_F(PlacementTest, LongStringLandsAtTheFirstStep) {
   TestSupport::ResetAll();
-  ReferenceRig::Load();
-  auto& sub = data.Configuration.StringConfiguration.StringConfigurationItems(2);
-  sub.LengthPerJoint = 13.0;
-  sub.ComponentLength = 13.0;
-  TestSupport::BeginCaptureStdout();
-  Simulator::Init_Modules();
-  TestSupport::EndCaptureStdout();
-  DrillStringTest::ApplyOperationDefaults();
+  DrillStringTest::StartReferenceRig([] {
+    auto& sub = data.Configuration.StringConfiguration.StringConfigurationItems(2);
+    sub.LengthPerJoint = 13.0;
+    sub.ComponentLength = 13.0;
+  });
   Step();
   EXPECT_NEAR(Element(1).LowerDepthLanded, 10000.0, 1e-9);
   EXPECT_NEAR(Element(1).LowerDepth, 10000.0, 1e-9);

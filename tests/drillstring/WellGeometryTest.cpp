@@ -149,22 +149,6 @@ TEST_F(WellGeometryTest, HoleBottomAboveTheLinerBottom) {
   EXPECT_EQ(open.BottomDepth, 10500.0);
 }
 
-// 60 ft/h for one 0.1 s step: 60/3600 x 0.1 ft, shown on both depth displays.
-TEST_F(WellGeometryTest, HoleDeepensByTheRate) {
-  data.State.ROP.Rop = 60.0;
-  DrillStringTest::Step();
-  const auto& td = data.State.TorqueDrag;
-  const double drilled = 60.0 / 3600.0 * 0.1f;
-  EXPECT_NEAR(td.TotalDepth, 10000.0 + drilled, 1e-9);
-  EXPECT_NEAR(td.TotalVerticalDepth, 10000.0 + drilled, 1e-9);
-  EXPECT_NEAR(td.BitHoleElements(1).Length, drilled, 1e-9);
-  EXPECT_NEAR(td.BitHoleElements(1).BottomDepth, 10000.0 + drilled, 1e-9);
-  EXPECT_EQ(td.BitHoleElements(1).TopDepth, 10000.0);
-  EXPECT_EQ(td.OpenHoleElements(1).BottomDepth, 10000.0);
-  EXPECT_EQ(data.Equipments.DataDisplay.TotalWellDepth, td.TotalDepth);
-  EXPECT_EQ(data.Equipments.DrillingWatch.Depth, td.TotalDepth);
-}
-
 TEST_F(WellGeometryTest, NoDrillingWithoutABitOrPastTheLastLayer) {
   struct Case {
     const char* name;

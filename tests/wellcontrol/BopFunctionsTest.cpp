@@ -369,6 +369,36 @@ TEST_F(BopFunctionsTest, ALeakingRamDrawsFiveGallonsAMinuteAtRest) {
   EXPECT_EQ(b.UpperRams.Done, 1);
 }
 
+TEST_F(BopFunctionsTest, ALeakingFunctionAtTheBottleLimitStillTakesItsLever) {
+  // With a leak the pumps hold the bottles at 3000 psi (10 gpm in, 5 gpm
+  // out), and every limit step leaves the leaking function not ready: its
+  // lever must still close it on the 26th step of holding.
+  struct Case {
+    std::int32_t record;
+    std::int32_t BopStateType::*leak;
+  };
+  const Case cases[] = {{BOP::UpperRamsRecord, &BopStateType::BopProblems_UpperRamLeak},
+                        {BOP::LowerRamsRecord, &BopStateType::BopProblems_LowerRamLeak},
+                        {BOP::MiddleRamsRecord, &BopStateType::BopProblems_MiddleRamLeak},
+                        {BOP::AnnularRecord, &BopStateType::BopProblems_AnnularLeak}};
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    b.BopProblems_AccumulatorPumpFail = 0;
+    b.*c.leak = 1;
+    BottlesAt(2990.0f);
+    b.ElectricPumpOn = 1;
+    Tick(20);
+    ASSERT_TRUE(Record(c.record).LeakFlow.IsTrue()) << c.record;
+    Hold(c.record, Close, 25);
+    EXPECT_EQ(Group(c.record).Done, 1) << c.record;
+    Tick();
+    EXPECT_EQ(Group(c.record).Done, 0) << c.record;
+    EXPECT_TRUE(Group(c.record).Closing.IsTrue()) << c.record;
+    EXPECT_EQ(BOP::Parts(c.record).CloseLed, LedOn) << c.record;
+  }
+}
+
 TEST_F(BopFunctionsTest, ZeroStrokesEndAtTheirFirstSolve) {
   // Fixed fault: a zero volume, or an open from rest with the pipe at the bore,
   // gave a piston area of 0 or below to divide by.
@@ -387,6 +417,22 @@ TEST_F(BopFunctionsTest, ZeroStrokesEndAtTheirFirstSolve) {
   EXPECT_EQ(b.Annular.TravelVolume, 0.0f);
   EXPECT_EQ(b.Annular.Done, 1);
   EXPECT_EQ(b.Annular.Gap, 13.625f);
+}
+
+TEST_F(BopFunctionsTest, LeversHeldBeforeTheUnitsStartUpDoNothing) {
+  // Without a start-up there is no step time, so no hold ever completes
+  // (and counting one overflows nothing).
+  TestSupport::ResetAll();
+  panel.AirMasterValve = 1.0;
+  for (std::int32_t record = 1; record <= BOP::FunctionCount; ++record) Lever(record) = Close;
+  for (int i = 0; i < 60; ++i) BopSupport::FunctionSteps();
+  for (std::int32_t record = 1; record <= BOP::FunctionCount; ++record) {
+    // The lines count only while the bottles could move them.
+    const bool line = record == BOP::ChokeLineRecord || record == BOP::KillLineRecord;
+    EXPECT_EQ(Record(record).HoldCounter, line ? 0 : 59) << record;
+    EXPECT_EQ(Record(record).Accepted, 0) << record;
+    EXPECT_EQ(Group(record).Gap, 0.0f) << record;
+  }
 }
 
 TEST_F(BopFunctionsTest, FunctionStepsHandTheRegulatorToTheBottles) {

@@ -304,16 +304,25 @@ TEST_F(BopSolverTest, AZeroWidthShearWindowKeepsTheRamDemand) {
   EXPECT_EQ(r.PressureDemand, 300.0f);
 }
 
-TEST_F(BopSolverTest, TheSearchStopsAtItsIterationCap) {
-  // A demand the manifold can never pay: the flow walks down and gives 0,
-  // within the cap.
+TEST_F(BopSolverTest, TheSearchesStopAtTheirIterationCap) {
+  // A tolerance never met: the stroke's search walks down from 70 gpm, then
+  // dithers about the 45.0-gpm balance until the 500th iteration, and the
+  // stroke takes the flow it has there.
   BopSupport::StartStroke(BOP::UpperRamsRecord, BOP::Close);
   b.Functions(2).Tolerance = 1e-9f;
   b.Functions(2).BaseTolerance = -1.0f;  // never relaxes enough
   BopSupport::Solve(BOP::UpperRamsRecord);
-  EXPECT_LE(b.Functions(2).Iterations, 500.0f);
-  EXPECT_TRUE(std::isfinite(b.Functions(2).LastFlow));
-  EXPECT_GE(b.Functions(2).LastFlow, 0.0f);
+  EXPECT_EQ(b.Functions(2).Iterations, 500.0f);
+  EXPECT_NEAR(b.Functions(2).LastFlow, 45.02f, 0.2f);
+  EXPECT_EQ(b.UpperRams.Done, 0);
+
+  // The air pump's fine search, 0.01 gpm an iteration, stops there too,
+  // about its 1.64-gpm balance against 3000 psi.
+  b.AirPumpTolerance = -1.0f;
+  b.AirPumpFlowMemo = 7.0f;
+  b.AccumulatorPressure = 3000.0f;
+  BOP::airpump_code();
+  EXPECT_NEAR(b.AirPumpFlow, 1.64f, 0.02f);
 }
 
 }  // namespace

@@ -45,8 +45,11 @@ class ChokePanelTest : public TestSupport::StateTest {
 TEST_F(ChokePanelTest, FullRateClosesChoke1InAboutFourSeconds) {
   panel.ChokeControlLever = 1.0;
   // Head 0.1354 w^4 - 2.066 w^3 - 21.09 w^2 - 51.36 w + 5935 against 4950
-  // psi and the line's losses: 4.67 gpm; 0.0077833 gal a step moves the
-  // 50.27-cm2 piston 3785.41 x 0.0077833 / 50.265 = 0.5862 cm.
+  // psi balances the line's losses at 4.656 gpm; the search, walking down
+  // in 0.005-gpm steps from its 5-gpm start, stops at its 5 % tolerance near
+  // 4.67.
+  // 0.0077833 gal a step moves the 50.27-cm2 piston 3785.41 x 0.0077833 /
+  // 50.265 = 0.5862 cm.
   Step();
   EXPECT_NEAR(c.AirPumpFlow, 4.67f, 0.01f);
   EXPECT_NEAR(choke1.PistonPosition, 0.5862f, 0.002f);
@@ -69,6 +72,16 @@ TEST_F(ChokePanelTest, FullRateClosesChoke1InAboutFourSeconds) {
   EXPECT_EQ(choke1.FlowArea, 0.0f);
   EXPECT_EQ(choke2.FlowArea, FullFt2);
   EXPECT_TRUE(choke1.CloseCommand.IsTrue());
+}
+
+TEST_F(ChokePanelTest, TheAirPumpSearchStopsAtItsIterationCap) {
+  // A tolerance never met: 500 steps of 0.005 gpm, dithering about the
+  // 4.656-gpm balance of head and line losses against 4950 psi.
+  c.FlowTolerance = -1.0f;
+  panel.ChokeControlLever = 1.0;
+  Step();
+  EXPECT_NEAR(c.AirPumpFlow, 4.656f, 0.01f);
+  EXPECT_GT(choke1.PistonPosition, 0.0f);
 }
 
 TEST_F(ChokePanelTest, HalfRateTakesTwiceTheSteps) {
