@@ -49,7 +49,7 @@ void BM_MudSystemStep_NormalCirculation(benchmark::State& state) {
   for (auto _ : state) {
     Returns();
     MudSystemMain::MudSystem_Step();
-    benchmark::DoNotOptimize(data.State.MUD(2).Q);
+    benchmark::ClobberMemory();
   }
   state.counters["allocs_per_step"] =
       benchmark::Counter(static_cast<double>(BenchSupport::Allocations() - before) / static_cast<double>(state.iterations()));
@@ -63,7 +63,7 @@ void BM_MudSystemPathChange_NormalCirculation(benchmark::State& state) {
     CManifolds::Manifold.ValvesChanged = true;
     CManifolds::Pathfinding_Step();
     MudSystemMain::MudSystem_Step();
-    benchmark::DoNotOptimize(data.State.MUD(2).Q);
+    benchmark::ClobberMemory();
   }
 }
 

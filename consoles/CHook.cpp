@@ -6,6 +6,7 @@
 #include "consoles/PanelSerialisers.h"
 #include "core/Platform.h"
 #include "core/SimulationVariables.h"
+#include "operations/OperationLock.h"
 
 namespace CHook {
 
@@ -14,6 +15,14 @@ namespace {
 constexpr float Step = 0.2f;    // ft per step
 constexpr float Window = 0.1f;  // ft: close enough to land on the target
 constexpr std::int64_t PauseMs = 100;
+
+// A scripted scenario moves the hook holding the operation lock; each pause
+// lets go of it, so a front-end on another thread can write the hook record
+// and its answers between two steps.
+void Pause() {
+  COperationScenariosMain::StateReleased released;
+  Platform::SleepMilliseconds(PauseMs);
+}
 
 // Steps HookHeight towards the target that readTarget() gives, re-reading
 // the height and the target after every pause. The direction is chosen once.
@@ -33,7 +42,7 @@ void StepTowards(ReadTarget readTarget) {
     const bool close = up ? (target - next <= Window) : (next - target <= Window);
     if (close || next == current) break;
     height = next;
-    Platform::SleepMilliseconds(PauseMs);
+    Pause();
     current = height;
     target = readTarget();
     // Someone wrote a height or a snapshot that cannot be reached: stop here.

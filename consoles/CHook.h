@@ -8,7 +8,8 @@ namespace CHook {
 void Set_HookHeight(float height);
 
 // Moves HookHeight to target in steps, pausing 100 ms after each
-// intermediate step; blocks the caller. HookHeight_S is left alone.
+// intermediate step; blocks the caller. HookHeight_S is left alone. A caller
+// that holds the operation lock has it released for each pause.
 void Set_HookHeight_S(float target);
 
 // The same motion towards HookHeight_S, read again after every pause.

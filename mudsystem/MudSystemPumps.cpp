@@ -143,8 +143,9 @@ void PumpPressures() {
   }
 
   // Relief first: at or above it for ten counted steps, a set relief valve
-  // blows; a pump held at 6000 psi for ten further steps fails and its
-  // pop-off opens whether set or not. A blow clears both counts.
+  // blows. Apart from that, a pump at or above 6000 psi for ten counted steps
+  // fails and its pop-off opens whether set or not. A blow clears both
+  // counts, and its step counts toward no failure.
   for (const PumpLine& p : lines) {
     bool blown = false;
     if (*p.Pressure >= *p.MaxWorkingPressure && *p.MP_Q > 0.0f) {

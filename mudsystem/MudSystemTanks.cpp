@@ -75,10 +75,10 @@ void TripTankTopUp() {
 }
 
 // Each pump draws its flow equally from the tanks of its suction. A tank that
-// cannot give its share this step drops out until the next line-up, and the
-// pump draws from those left, at their mean density; with none left it
-// stops, delivers nothing until the next line-up and keeps its last suction
-// density.
+// cannot give its share this step (the larger share once another has
+// dropped) drops out until the next line-up, and the pump draws from those
+// left, at their mean density; with none left it stops, delivers nothing
+// until the next line-up and keeps its last suction density.
 void PumpSuction() {
   auto& ms = Mud();
   static const char* const warnings[3] = {" ActiveTank Level Warning", " ReserveTank Level Warning",
@@ -93,14 +93,19 @@ void PumpSuction() {
     float sources = 0.0f;
     for (float* s : p.Sources) sources += *s;
     *p.RealJ = sources;
-    for (std::size_t k = 0; k < 3; ++k) {
-      float& source = *p.Sources[k];
-      if (source != 1.0f) continue;
-      if (*volumes[k] - (flow / *p.RealJ / 60.0f) * dt >= 0.0) continue;
-      source = 0.0f;
-      *p.RealJ -= 1.0f;
-      Printer::Raw(warnings[k]);
-      if (k == 0 && p.Number == 1) CWarnings::Activate_ActiveTankUnderVolume();
+    // A drop raises the share of those left, so they are tested again.
+    for (bool dropped = true; dropped;) {
+      dropped = false;
+      for (std::size_t k = 0; k < 3; ++k) {
+        float& source = *p.Sources[k];
+        if (source != 1.0f) continue;
+        if (*volumes[k] - (flow / *p.RealJ / 60.0f) * dt >= 0.0) continue;
+        source = 0.0f;
+        *p.RealJ -= 1.0f;
+        dropped = true;
+        Printer::Raw(warnings[k]);
+        if (k == 0 && p.Number == 1) CWarnings::Activate_ActiveTankUnderVolume();
+      }
     }
     if (*p.RealJ <= 0.0f) {
       Printer::Raw(" stop");

@@ -90,7 +90,8 @@ std::int64_t PollsWithin(double limit) {
 }
 
 // One run of a scenario: every test of the state, setter call and hook
-// motion under the state lock; every pause without it.
+// motion under the state lock; every pause without it (the hook motion lets
+// go of it for each of its own pauses).
 class Script {
  public:
   explicit Script(const char* name) : name_(name) {}
@@ -124,7 +125,6 @@ class Script {
 
  private:
   const char* name_;
-  UnlockedPauses unlockedPauses_;  // the hook motion lets go of the lock for each of its pauses
 };
 
 auto& Signals() { return data.State.unitySignals; }

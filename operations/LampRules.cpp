@@ -45,32 +45,18 @@ const std::array<Condition, 4> KellySwingLamp = {
                         h.KellyHookHeight + h.HookWindow + h.SingleLength + NFC()) && KC() == 7; },
 };
 
-// Elevator windows of the latch and unlatch lamps.
-bool AtTdsFloorJoint() { return HH() <= TL() - Heads().JointOffset + NFC(); }
-bool InTdsStandWindow() {
-  const auto& h = Heads();
-  return Between(TL() + h.StandLength - h.JointOffset + NFC(), HH(),
-                 h.StandLength - h.JointOffset + h.UpperTolerance + TL() + NFC());
-}
-bool AtKellyFloorJoint() { return HH() <= Heads().ElevatorHookHeight - Heads().JointOffset + NFC(); }
-bool InKellyStandWindow() {
-  const auto& h = Heads();
-  const float bottom = h.ElevatorHookHeight + h.StandLength - h.JointOffset + NFC();
-  return Between(bottom, HH(), bottom + h.HookWindow);
-}
-
 const std::array<Condition, 3> TopDriveLatchLamp = {
     [] { return AtTdsFloorJoint() && On(ECP()) && NoElevatorRequest() && TEM() == 33 && TdsSwing() == 7 &&
                 Slips() == 2; },
-    [] { return InTdsStandWindow() && CCommon::GetStandRack() >= 1 && Is0(JCP()) && NoElevatorRequest() &&
+    [] { return InTdsStandLatchWindow() && CCommon::GetStandRack() >= 1 && Is0(JCP()) && NoElevatorRequest() &&
                 TEM() == 33 && TdsSwing() == 7 && Slips() == 2; },
-    [] { return InTdsStandWindow() && On(ECP()) && NoElevatorRequest() && TEM() == 33 && TdsSwing() == 11 &&
+    [] { return InTdsStandLatchWindow() && On(ECP()) && NoElevatorRequest() && TEM() == 33 && TdsSwing() == 11 &&
                 On(FMH()); },
 };
 const std::array<Condition, 4> KellyLatchLamp = {
     [] { return OC() == 1 && AtKellyFloorJoint() && On(ECP()) && EC() == 8 && NoElevatorRequest() &&
                 Swing() == 27 && Slips() == 2; },
-    [] { return OC() == 1 && StandRack() >= 1 && InKellyStandWindow() && EC() == 8 && NoElevatorRequest() &&
+    [] { return OC() == 1 && StandRack() >= 1 && InKellyStandLatchWindow() && EC() == 8 && NoElevatorRequest() &&
                 Is0(ECP()) && Swing() == 27 && Slips() == 2; },
     [] { return OC() == 1 && On(ECP()) && EC() == 8 && NoElevatorRequest() && Swing() == 23 && On(FMH()); },
     [] { return OC() == 1 && HH() >= 27.41f && NoElevatorRequest() && Swing() == 25; },
@@ -79,7 +65,7 @@ const std::array<Condition, 4> KellyLatchLamp = {
 const std::array<Condition, 3> TopDriveUnlatchLamp = {
     [] { return AtTdsFloorJoint() && NfcIn3To6() && NoElevatorRequest() && Is0(P()) &&
                 (TEM() == 37 || TEM() == 34) && TdsSwing() == 7 && Slips() == 2; },
-    [] { return InTdsStandWindow() && CCommon::GetStandRack() < 80 && Is0(JCP()) && NoElevatorRequest() &&
+    [] { return InTdsStandLatchWindow() && CCommon::GetStandRack() < 80 && Is0(JCP()) && NoElevatorRequest() &&
                 TEM() == 36 && TdsSwing() == 7 && Slips() == 2; },
     [] { return Between(TL(), HH(), Heads().ShortHookWindow + TL() + NFC()) && NoElevatorRequest() &&
                 (TEM() == 34 || TEM() == 35) && TdsSwing() == 11 && Is0(FMH()); },
@@ -87,7 +73,7 @@ const std::array<Condition, 3> TopDriveUnlatchLamp = {
 const std::array<Condition, 4> KellyUnlatchLamp = {
     [] { return OC() == 1 && AtKellyFloorJoint() && NfcIn3To6() && NoElevatorRequest() && EC() == 12 &&
                 Swing() == 27 && Slips() == 2; },
-    [] { return OC() == 1 && InKellyStandWindow() && NoElevatorRequest() && StandRack() < 80 && Is0(JCP()) &&
+    [] { return OC() == 1 && InKellyStandLatchWindow() && NoElevatorRequest() && StandRack() < 80 && Is0(JCP()) &&
                 EC() == 10 && Swing() == 27 && Slips() == 2; },
     [] { return OC() == 1 &&
                 Between(Heads().ElevatorHookHeight, HH(),

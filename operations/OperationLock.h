@@ -19,16 +19,18 @@ class StateGuard {
 // True when the calling thread holds the lock.
 bool HoldsState();
 
-// Routes the platform pauses through a sleeper that lets go of the lock for
-// the pause when the pausing thread holds it, so a stepped hook motion made
-// under the lock leaves the state to the front-end between its steps. Put
-// back the previous sleeper when it ends.
-class UnlockedPauses {
+// Lets go of the lock for its lifetime when the calling thread holds it, and
+// takes it back however the scope ends, so the holder's guard still owns it.
+// A pause made inside a guard leaves the state to the other threads.
+class StateReleased {
  public:
-  UnlockedPauses();
-  ~UnlockedPauses();
-  UnlockedPauses(const UnlockedPauses&) = delete;
-  UnlockedPauses& operator=(const UnlockedPauses&) = delete;
+  StateReleased();
+  ~StateReleased();
+  StateReleased(const StateReleased&) = delete;
+  StateReleased& operator=(const StateReleased&) = delete;
+
+ private:
+  bool held_;
 };
 
 }  // namespace COperationScenariosMain

@@ -95,6 +95,22 @@ inline Logical ECP() { return CUnityInputs::Get_ElevatorConnectionPossible(); }
 inline Logical JCP() { return CUnityInputs::Get_JointConnectionPossible(); }
 inline bool Rpm0() { return CUnityOutputs::GetRotaryRpm() == 0.0; }
 
+// Elevator windows shared by the latch and unlatch buttons and lamps: the
+// top-drive floor joint and stand window (the elevator hangs TL below the
+// hook), and the kelly-rig floor joint and stand window.
+inline bool AtTdsFloorJoint() { return HH() <= TL() - Heads().JointOffset + NFC(); }
+inline bool InTdsStandLatchWindow() {
+  const auto& h = Heads();
+  return Between(TL() + h.StandLength - h.JointOffset + NFC(), HH(),
+                 h.StandLength - h.JointOffset + h.UpperTolerance + TL() + NFC());
+}
+inline bool AtKellyFloorJoint() { return HH() <= Heads().ElevatorHookHeight - Heads().JointOffset + NFC(); }
+inline bool InKellyStandLatchWindow() {
+  const auto& h = Heads();
+  const float bottom = h.ElevatorHookHeight + h.StandLength - h.JointOffset + NFC();
+  return Between(bottom, HH(), bottom + h.HookWindow);
+}
+
 // No elevator request, tong request or kelly swing request pending.
 inline bool NoElevatorRequest() {
   const std::int32_t e = Elevator();

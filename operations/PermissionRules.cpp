@@ -18,6 +18,15 @@ bool KellyFittingAllowed() {
          UnitySignalsModule::Get_FillupHead() == 11;
 }
 
+// Sets a fitting permission to the condition of the rig's own type.
+void FittingOfRig(void (*set)(Logical)) {
+  if (TopDriveRig()) {
+    set(TopDriveFittingAllowed());
+  } else if (KellyRig()) {
+    set(KellyFittingAllowed());
+  }
+}
+
 // Sets the permission on its own rig type only.
 void OnTopDrive(void (*set)(Logical), bool allowed) {
   if (TopDriveRig()) set(allowed);
@@ -49,25 +58,13 @@ void Subscribe_InstallMudBucketPermission() {}
 }  // namespace CInstallMudBucketPermission
 
 namespace CIrIbopPermission {
-void Evaluate_IrIbopPermission() {
-  if (TopDriveRig()) {
-    Set_IrIbopPermission(TopDriveFittingAllowed());
-  } else if (KellyRig()) {
-    Set_IrIbopPermission(KellyFittingAllowed());
-  }
-}
+void Evaluate_IrIbopPermission() { FittingOfRig(Set_IrIbopPermission); }
 void Subscribe_IrIbopPermission() {}
 }  // namespace CIrIbopPermission
 
 namespace CIrSafetyValvePermission {
 // Withdrawn as soon as its condition fails, on either rig.
-void Evaluate_IrSafetyValvePermission() {
-  if (TopDriveRig()) {
-    Set_IrSafetyValvePermission(TopDriveFittingAllowed());
-  } else if (KellyRig()) {
-    Set_IrSafetyValvePermission(KellyFittingAllowed());
-  }
-}
+void Evaluate_IrSafetyValvePermission() { FittingOfRig(Set_IrSafetyValvePermission); }
 void Subscribe_IrSafetyValvePermission() {}
 }  // namespace CIrSafetyValvePermission
 

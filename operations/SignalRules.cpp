@@ -61,20 +61,6 @@ const std::array<Rule, 11> SwingRules = {{
          [] { Set_Swing(26); }},
 }};
 
-// Elevator windows of the latch and unlatch buttons.
-bool InTdsStandLatchWindow() {
-  const auto& h = Heads();
-  return Between(TL() + h.StandLength - h.JointOffset + NFC(), HH(),
-                 h.StandLength - h.JointOffset + h.UpperTolerance + TL() + NFC());
-}
-bool AtTdsFloorJoint() { return HH() <= TL() - Heads().JointOffset + NFC(); }
-bool AtKellyFloorJoint() { return HH() <= Heads().ElevatorHookHeight - Heads().JointOffset + NFC(); }
-bool InKellyStandLatchWindow() {
-  const auto& h = Heads();
-  const float bottom = h.ElevatorHookHeight + h.StandLength - h.JointOffset + NFC();
-  return Between(bottom, HH(), bottom + h.HookWindow);
-}
-
 // Latch button; every rule also needs the latch lamp.
 const std::array<Rule, 3> TopDriveLatchRules = {{
     {1, [] { return InTdsStandLatchWindow() && TEM() == 33 && TdsSwing() == 7; }, [] { Set_Elevator(18); }},

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "consoles/CHook.h"
 #include "core/SimulationVariables.h"
+#include "operations/OperationLock.h"
 #include "support/StateFixture.h"
 
 namespace {
@@ -173,6 +176,36 @@ TEST_F(HookMotionTest, SnapshotLostDuringTheMotionStopsTheHook) {
   CHook::Update_HookHeight_From_Snapshot();
   ExpectShown({0.2f, 0.4f});
   EXPECT_NEAR(Height(), 0.4f, 1e-6f);
+}
+
+// A scenario moves the hook holding the operation lock: during each pause
+// another thread can take it, and the caller holds it again once the hook
+// has landed. A caller without the lock moves the hook the same way.
+TEST_F(HookMotionTest, EachPauseLetsGoOfTheOperationLock) {
+  using COperationScenariosMain::HoldsState;
+  using COperationScenariosMain::StateGuard;
+  std::vector<std::future<void>> others;  // outlive the guard, so a failure cannot hang the test
+  std::vector<bool> taken;
+  TestSupport::SleepRecord::OnPause([&](std::int64_t) {
+    others.push_back(std::async(std::launch::async, [] { StateGuard other; }));
+    taken.push_back(others.back().wait_for(std::chrono::seconds(1)) == std::future_status::ready);
+  });
+  {
+    StateGuard guard;
+    CHook::Set_HookHeight_S(1.0f);
+    EXPECT_TRUE(HoldsState());
+    Snapshot() = 0.0f;
+    CHook::Update_HookHeight_From_Snapshot();
+    EXPECT_TRUE(HoldsState());
+  }
+  EXPECT_EQ(taken, std::vector<bool>(8, true));
+  EXPECT_EQ(Height(), 0.0f);
+
+  taken.clear();
+  CHook::Set_HookHeight_S(1.0f);
+  EXPECT_FALSE(HoldsState());
+  EXPECT_EQ(taken, std::vector<bool>(4, true));
+  EXPECT_EQ(Height(), 1.0f);
 }
 
 TEST_F(HookMotionTest, SetHookHeightIsImmediate) {

@@ -54,6 +54,8 @@ TEST_F(MudSystemConservationTest, SurfaceMudBalancesStepByStep) {
       {"flow line and a route to the open end", FlowLineAndOpenEnd, 300.0f, 0.0f, -1.0},
       {"three flow-line routes", ThreeFlowLineRoutes, 300.0f, 0.0f, -1.0},
       {"returns above full scale", LineUps::NormalCirculation, 300.0f, 0.0f, 1200.0},
+      {"returns above full scale, a route to the open end", FlowLineAndOpenEnd, 300.0f, 0.0f,
+       1500.0},  // 1500 x 13.625 / 16.625 = 1229 gpm over the bell nipple
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

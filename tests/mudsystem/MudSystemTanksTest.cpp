@@ -67,6 +67,18 @@ TEST_F(MudSystemTanksTest, TopUpRunsUntilTheLevelsMeet) {
   EXPECT_EQ(Q(5), 300.0f);
 }
 
+TEST_F(MudSystemTanksTest, TopUpTakesNoMoreThanTheActiveTankHolds) {
+  CManifolds::ChangeValve(44, true);
+  outflow = 0.0;
+  Tick();
+  Mud().ActiveTankVolume = 0.3;
+  Mud().TripTankVolume = 0.0;  // level 0 below the active tank's 0.3 / 505.3125
+  Tick(5);
+  EXPECT_EQ(Mud().ActiveTankVolume, 0.0);  // one move of 0.3 gal, then the levels stand 0 and 0.3 / 33.6875
+  EXPECT_NEAR(Mud().TripTankVolume, 0.3, 1e-12);
+  EXPECT_DOUBLE_EQ(Mud().TripTankDensity, 10.0);
+}
+
 TEST_F(MudSystemTanksTest, AnEmptyTripTankGivesNothingMore) {
   for (bool topUp : {false, true}) {
     SCOPED_TRACE(topUp);
@@ -142,6 +154,35 @@ TEST_F(MudSystemTanksTest, TwoTanksShareTheSuctionUntilOneRunsShort) {
   EXPECT_NEAR(before - Mud().ActiveTankVolume, 1.0, 1e-7);  // the active tank gives all of it
   EXPECT_DOUBLE_EQ(Mud().Pump1SuctionDensity, 10.0);
   EXPECT_FLOAT_EQ(Q(2), 600.0f);
+
+  // The reserve stays out until the next line-up: the active tank keeps
+  // giving the whole 1.0 gal at its own density.
+  const double after = Mud().ActiveTankVolume;
+  EXPECT_TRUE(TickCaptured().empty());
+  EXPECT_NEAR(after - Mud().ActiveTankVolume, 1.0, 1e-7);
+  EXPECT_NEAR(Mud().ReserveTankVolume, 0.1, 1e-7);
+  EXPECT_DOUBLE_EQ(Mud().Pump1SuctionDensity, 10.0);
+  EXPECT_FLOAT_EQ(Q(2), 600.0f);
+}
+
+TEST_F(MudSystemTanksTest, ATankLeftAloneMustHoldTheWholeDraw) {
+  LineUps::NormalCirculation();
+  CManifolds::ChangeValve(21, true);
+  outflow = 0.0;
+  PumpFlow(1) = 600.0f;  // 1.0 gal per step, 0.5 from each tank
+  Tick();
+  // The active tank could give its half but not the whole draw the reserve
+  // leaves it: both drop out and the pump stops.
+  Mud().ActiveTankVolume = 0.6;
+  Mud().ReserveTankVolume = 0.3;
+  const std::string out = TickCaptured();
+  EXPECT_EQ(Count(out, " ReserveTank Level Warning"), 1);
+  EXPECT_EQ(Count(out, " ActiveTank Level Warning"), 1);
+  EXPECT_EQ(Count(out, " stop"), 1);
+  EXPECT_TRUE(data.Warnings.ActiveTankUnderVolume.IsTrue());
+  EXPECT_DOUBLE_EQ(Mud().ActiveTankVolume, 0.6);
+  EXPECT_DOUBLE_EQ(Mud().ReserveTankVolume, 0.3);
+  EXPECT_EQ(Q(2), 0.0f);
 }
 
 TEST_F(MudSystemTanksTest, CementPumpOnAnEmptyingCementTank) {

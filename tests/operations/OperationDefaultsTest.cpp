@@ -188,6 +188,22 @@ TEST_F(OperationDefaultsTest, TopDriveRigStartsWithoutAKellySafetyValve) {
   EXPECT_EQ(Successors(127), (Numbers{78, 128}));
 }
 
+// A safety valve left in the trip position comes out on a top-drive rig:
+// 124 and 69 are joined again, and valve 54 is off the string.
+TEST_F(OperationDefaultsTest, TopDriveRigTakesOutATripPositionValve) {
+  TopDriveRig();
+  CManifolds::InstallSafetyValve_TripMode();
+  ASSERT_EQ(Successors(124), (Numbers{103, 54}));
+  RunDefaults();
+  EXPECT_FALSE(Manifold.SafetyValveInstalled_TripMode.IsTrue());
+  EXPECT_FALSE(Manifold.SafetyValveInstalled_KellyMode.IsTrue());
+  EXPECT_EQ(Successors(124), (Numbers{103, 69}));
+  EXPECT_EQ(Successors(69), (Numbers{48, 124}));
+  EXPECT_EQ(Successors(54), Numbers{});
+  EXPECT_EQ(Successors(128), (Numbers{126, 127}));
+  EXPECT_EQ(Successors(127), (Numbers{78, 128}));
+}
+
 TEST_F(OperationDefaultsTest, OtherDriveTypeLightsTheLampButFitsNoValve) {
   data.Configuration.Hoisting.DriveTypeAbrasiveness = 2;
   std::vector<Numbers> before;

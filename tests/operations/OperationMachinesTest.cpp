@@ -184,6 +184,20 @@ TEST_F(OperationMachinesTest, ElevatorSingleWindowAtItsSinglePrecisionBound) {
   }
 }
 
+// The tool-joint bound of T2 is summed in double from the single-precision
+// values: 26.9699993f - 2.29999995f + 5 = 29.6699994 ft, below 29.67f
+// (29.6700001 ft), which a single-precision sum (29.6700001f) would reach.
+TEST_F(OperationMachinesTest, TopDriveToolJointBoundInDoublePrecision) {
+  for (float hook : {29.6699982f, 29.67f}) {
+    Fresh(0);
+    Write(F::TJH, 5);
+    Write(F::TEM, 34);
+    Write(F::HH, hook);
+    CTdsElevatorModesEnum::Evaluate_TdsElevatorModes();
+    EXPECT_EQ(Read(F::TEM), hook == 29.67f ? 34 : 37) << hook;
+  }
+}
+
 // A code that is no member of its enumeration matches no rule.
 TEST_F(OperationMachinesTest, TongOutsideItsCodesMatchesNothing) {
   const Machine kelly{OperationScenariosModule::Evaluate_KellyConnection, 1, {}};

@@ -154,15 +154,36 @@ TEST_F(OperationScenarioTest, KellyConnectionSingle) {
   EXPECT_EQ(Hook(), 70.0f);
 }
 
+// 1 s, 1 s, 100 ms after the kelly code, one poll for the swing answer,
+// 100 ms, no hook motion (the snapshot is at 75 ft), 3 s.
 TEST_F(OperationScenarioTest, ElevatorConnectionNothingHandsTheKellyOver) {
-  RigFloor floor;
-  floor.RunOnPauses();
-  RigFloor::SetSwingTarget(25);
-  RigFloor::SetHookSnapshot(75.0f);
-  EXPECT_TRUE(LinesAre(Run(COperationScenariosMain::Elevator_ConnectionNothing), {{"Kelly=", "10"}, {"Swing=", "24"}}));
-  EXPECT_EQ(StagePauses(), (std::vector<std::int64_t>{1000, 1000, 3000}));
-  EXPECT_EQ(Read(F::Kelly), 10);
-  EXPECT_EQ(Read(F::Swing), 25);
+  struct Case {
+    std::int32_t swingTarget;
+    std::vector<OperationTest::Line> printed;
+    std::vector<std::int64_t> pauses;
+    std::int32_t swing;  // afterwards
+  };
+  const Case cases[] = {
+      {23, {{"Kelly=", "10"}, {"Swing=", "22"}}, {1000, 1000, 100, 100, 100, 3000}, 23},
+      {25, {{"Kelly=", "10"}, {"Swing=", "24"}}, {1000, 1000, 100, 100, 100, 3000}, 25},
+      // Swung away from the well centre and back.
+      {27, {{"Kelly=", "10"}, {"Swing=", "26"}}, {1000, 1000, 100, 100, 100, 3000}, 27},
+      {0, {{"Kelly=", "10"}}, {1000, 1000, 100, 100, 3000}, 27},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    RigFloor floor;
+    floor.RunOnPauses();
+    RigFloor::SetSwingTarget(c.swingTarget);
+    RigFloor::SetHookSnapshot(75.0f);
+    EXPECT_TRUE(LinesAre(Run(COperationScenariosMain::Elevator_ConnectionNothing), c.printed)) << c.swingTarget;
+    EXPECT_EQ(Pauses(), c.pauses) << c.swingTarget;
+    EXPECT_EQ(Read(F::Kelly), 10);
+    EXPECT_EQ(Read(F::Swing), c.swing) << c.swingTarget;
+    EXPECT_EQ(Hook(), 75.0f);
+    EXPECT_TRUE(Reports().empty());
+    TearDown();
+  }
 }
 
 TEST_F(OperationScenarioTest, EmptyScenariosReturnAtOnce) {

@@ -95,11 +95,22 @@ TEST_F(OperationSideEffectsTest, FillupHeadAndMudBucketSwitchTheNetwork) {
   EXPECT_EQ(Word(53), 0);
   UnitySignalsModule::Evaluate_MudBucket();
   EXPECT_FALSE(data.State.unitySignals.MudBucketInstalled.IsTrue());
+  // Likewise a mud-bucket code that is neither: the mud box stays open.
+  UnitySignalsModule::Set_MudBucket(27);
+  UnitySignalsModule::Evaluate_MudBucket();
+  ClearChanged();
+  UnitySignalsModule::Set_MudBucket(28);
+  EXPECT_FALSE(Changed());
+  EXPECT_EQ(Word(53), -1);
+  UnitySignalsModule::Evaluate_MudBucket();
+  EXPECT_TRUE(data.State.unitySignals.MudBucketInstalled.IsTrue());
   EXPECT_TRUE(LinesAre(TestSupport::EndCaptureStdout(), {{"FillupHead=", "12"},
                                                          {"FillupHead=", "11"},
                                                          {"FillupHead=", "13"},
                                                          {"MudBucket=", "27"},
-                                                         {"MudBucket=", "26"}}));
+                                                         {"MudBucket=", "26"},
+                                                         {"MudBucket=", "27"},
+                                                         {"MudBucket=", "28"}}));
 }
 
 TEST_F(OperationSideEffectsTest, ValveLampsActOnAChangeToTrueOnly) {

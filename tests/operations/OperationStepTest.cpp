@@ -69,6 +69,53 @@ TEST_F(OperationStepTest, TopDriveSpinIn) {
   EXPECT_TRUE(Changed());
 }
 
+// What one step shows of its order: the kelly machine before the lamps, the
+// lamps before the top-drive elevator, the top-drive connection before the
+// top-drive tong, the swing permissions before the link swing, the backup
+// clamp before the torque-wrench lamp.
+TEST_F(OperationStepTest, LaterCallsSeeTheEarlierCallsOfTheSameStep) {
+  const double Fwd = CTopDrivePanelVariables::TdsPower_Fwd;
+  struct Case {
+    const char* order;
+    std::int32_t driveType;
+    std::vector<Effect> given;  // after the defaults
+    F field;
+    double afterOne, afterTwo;
+  };
+  const Case cases[] = {
+      // Made up to the string in slot 1, so the slips may be worked in slot 11.
+      {"kelly connection, slips lamp", 1,
+       {{F::Swing, 27}, {F::Tong, 4}, {F::Slips, 2}, {F::ZSS, T}, {F::NFC, 4}},
+       F::SlipsNotification, T, T},
+      // Picked up in slot 35: the slips lamp of slot 11 sees it one step later.
+      {"slips lamp, top-drive elevator", 0,
+       {{F::TEM, 37}, {F::P, T}, {F::Slips, 2}, {F::ZSS, T}, {F::NFC, 4}},
+       F::SlipsNotification, Fa, T},
+      // Spun in by slot 36, made up by the tong in slot 41.
+      {"top-drive connection, tong", 0,
+       {{F::StemIn, T}, {F::TdsSpine, 14}, {F::Clamp, 20}, {F::Power, Fwd},
+        {F::TorqueMode, CTopDrivePanelVariables::TdsMu_Torq}},
+       F::TdsTong, 2, 2},
+      {"swing permissions, links", 0,
+       {{F::Power, Fwd}, {F::FMH, Fa}, {F::Link, CTopDrivePanelVariables::TdsLinkTilt_Drill}},
+       F::TdsSwing, 8, 8},
+      {"backup clamp, torque-wrench lamp", 0, {{F::Power, Fwd}, {F::TorqueWrench, T}},
+       F::TorqueWrenchLed, CTopDrivePanelVariables::LED_BLINK, CTopDrivePanelVariables::LED_BLINK},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    TearDown();
+    SetUp();
+    data.Configuration.Hoisting.DriveTypeAbrasiveness = c.driveType;
+    Defaults();
+    for (const Effect& e : c.given) Write(e.field, e.value);
+    Step();
+    EXPECT_EQ(Read(c.field), c.afterOne) << "one step";
+    Step();
+    EXPECT_EQ(Read(c.field), c.afterTwo) << "two steps";
+  }
+}
+
 // Only the two derived flags do not test the drive type.
 TEST_F(OperationStepTest, OtherDriveTypeChangesOnlyTheDerivedFlags) {
   data.Configuration.Hoisting.DriveTypeAbrasiveness = 2;

@@ -5,12 +5,16 @@
 
 namespace LineUps {
 
-void NormalCirculation() {
-  for (int valve : {20, 16, 1, 9, 13, 42}) CManifolds::ChangeValve(valve, true);
+void OpenStack() {
   CBopControlPanel::OpenLowerRams();
   CBopControlPanel::OpenMiddleRams();
   CBopControlPanel::OpenUpperRams();
   CBopControlPanel::OpenAnnular();
+}
+
+void NormalCirculation() {
+  for (int valve : {20, 16, 1, 9, 13, 42}) CManifolds::ChangeValve(valve, true);
+  OpenStack();
   CBopControlPanel::CloseKillLine();
   CBopControlPanel::CloseChokeLine();
   CManifolds::InstallKellyCock();
@@ -24,13 +28,6 @@ void ChokeLineCirculation() {
   CBopControlPanel::OpenChokeLine();
   for (int valve : {26, 28, 62, 36, 38}) CManifolds::ChangeValve(valve, true);
   CChokeManifold::SetHydraulicChock1(0);
-}
-
-void OpenStack() {
-  CBopControlPanel::OpenLowerRams();
-  CBopControlPanel::OpenMiddleRams();
-  CBopControlPanel::OpenUpperRams();
-  CBopControlPanel::OpenAnnular();
 }
 
 void TripTankCirculation() {
